@@ -1,0 +1,28 @@
+# The two commands a player or maintainer needs: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+PRESET ?= release
+ARGS ?=
+
+.PHONY: run test sanitize deps build bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake --preset $(PRESET) $(if $(CI),-DPETGAME_WERROR=ON,) >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	./build/$(PRESET)/petgame $(ARGS)
+
+test: build
+	ctest --preset $(PRESET)
+
+sanitize:
+	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+bench: build
+	@for b in build/$(PRESET)/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,84 @@
+// Audio costs: synthesising every clip at start-up, mixing voices on the audio thread, and the
+// mixer's per-frame bookkeeping on the main thread.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "game/content/SynthBank.hpp"
+#include "support/TestWorld.hpp"
+
+namespace {
+
+// A fresh bank each time: every clip is synthesised from nothing, as at start-up.
+void BM_SynthesiseAllClips(benchmark::State& state) {
+    for (auto _ : state) {
+        game::SynthBank bank;
+        bank.makeAll();
+        benchmark::DoNotOptimize(bank.madeCount());
+    }
+}
+BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond);
+
+void BM_SynthesiseClip(benchmark::State& state) {
+    const auto name = game::SynthBank::kNames[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(name));
+    for (auto _ : state) {
+        game::SynthBank bank;
+        benchmark::DoNotOptimize(bank.clip(name));
+    }
+}
+BENCHMARK(BM_SynthesiseClip)->DenseRange(0, static_cast<int>(game::SynthBank::kNames.size()) - 1)->Unit(benchmark::kMillisecond);
+
+struct Voices {
+    eng::test::TestWorld w;
+    eng::AudioMixer& mixer = eng::AudioMixer::of(w.world());
+    game::SynthBank bank;
+
+    explicit Voices(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto& s = w->createObject("voice").addComponent<eng::AudioSource>();
+            s.clip = bank.clip(i % 2 ? "water" : "music_house");
+            s.loop = true;
+            s.pitch = 0.8f + 0.05f * static_cast<float>(i % 9);  // resampled, as most voices are
+            s.volume = 0.5f;
+            s.play();
+        }
+        w.step();
+    }
+};
+
+// One device buffer (512 frames, 10.7 ms of sound) with N voices playing.
+void BM_MixDeviceBuffer(benchmark::State& state) {
+    Voices v(static_cast<int>(state.range(0)));
+    auto renderer = v.mixer.renderer();
+    std::vector<float> buffer(512 * 2);
+    for (auto _ : state) {
+        renderer->render(buffer.data(), 512);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    // Seconds of sound mixed per second of CPU: how many times faster than real time.
+    state.counters["x_realtime"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 512.0 / 48000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MixDeviceBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// The main thread's share of a frame: sending changes and reading the voices back, N sources
+// whose volume changes every frame.
+void BM_MixerFrameBookkeeping(benchmark::State& state) {
+    Voices v(static_cast<int>(state.range(0)));
+    v.mixer.renderer()->setPulledByDevice(true);  // as on the desktop: no mixing on this thread
+    auto sources = v.w->findObjectsOfType<eng::AudioSource>();
+    float volume = 0.5f;
+    for (auto _ : state) {
+        volume = volume > 0.9f ? 0.5f : volume + 0.01f;
+        for (auto* s : sources) s->volume = volume;
+        v.mixer.endOfFrame(v.w.world());
+    }
+}
+BENCHMARK(BM_MixerFrameBookkeeping)->Arg(8)->Arg(176)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

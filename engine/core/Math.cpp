@@ -1,0 +1,34 @@
+#include "engine/core/Math.hpp"
+
+#include <cmath>
+
+namespace eng {
+
+Quat quatFromEuler(const Vec3& degrees) {
+    const Vec3 r = glm::radians(degrees);
+    const Quat qx = glm::angleAxis(r.x, kRight);
+    const Quat qy = glm::angleAxis(r.y, kUp);
+    const Quat qz = glm::angleAxis(r.z, kForward);
+    return qy * qx * qz;
+}
+
+Vec3 eulerFromQuat(const Quat& q) {
+    // Inverse of quatFromEuler (Y * X * Z order).
+    const glm::mat3 m = glm::mat3_cast(q);
+    const float sx = -m[2][1];
+    float x = std::asin(glm::clamp(sx, -1.0f, 1.0f));
+    float y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    Vec3 d = glm::degrees(Vec3(x, y, z));
+    for (int i = 0; i < 3; ++i)
+        if (d[i] < 0) d[i] += 360.0f;
+    return d;
+}
+
+} // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/render/Bounds.hpp"
+
+namespace eng {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Color color{1, 1, 1, 1};
+    Vec2 uv{0};
+};
+
+// Triangles on the CPU. Triangles wind so that cross(b - a, c - a) points out of the surface.
+// After editing vertices or indices call markChanged(): the renderer uploads again when the
+// version moves, and the cached bounds are recomputed.
+class Mesh {
+public:
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    // A simpler version of the same shape, drawn where detail cannot show: into the shadow map,
+    // and when the mesh covers only a few pixels. Null: the mesh itself is used. MeshBuilder
+    // fills it in; edits to the mesh do not update it.
+    std::shared_ptr<const Mesh> coarse;
+
+    void markChanged() {
+        ++version_;
+        boundsVersion_ = ~std::uint64_t{0};
+    }
+    std::uint64_t version() const { return version_; }
+    std::size_t triangleCount() const { return indices.size() / 3; }
+    bool empty() const { return indices.empty(); }
+    // Local-space box around every vertex.
+    const Bounds& bounds() const;
+
+private:
+    std::uint64_t version_ = 1;
+    mutable std::uint64_t boundsVersion_ = ~std::uint64_t{0};
+    mutable Bounds bounds_;
+};
+
+} // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/render/VisibilitySystem.hpp"
+
+namespace eng {
+
+void Renderer::onEnable() { VisibilitySystem::of(world()).add(*this); }
+
+void Renderer::onDisable() { VisibilitySystem::of(world()).remove(*this); }
+
+} // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/System.hpp"
+
+namespace eng {
+
+class Renderer;
+class World;
+
+// Frame step 10: works out which renderers some enabled camera sees (its culling mask and its
+// view frustum against the renderer's box) and tells their objects when that changes.
+// Renderers register themselves while enabled; a renderer that is disabled while seen reports
+// invisible on the way out, unless its object went inactive (inactive objects get no hooks).
+class VisibilitySystem final : public System {
+public:
+    static VisibilitySystem& of(World& world);
+
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void beforeRender(World& world) override;
+
+private:
+    static void notify(Renderer& renderer, bool visible);
+    std::vector<Ref<Renderer>> renderers_;
+};
+
+} // namespace eng

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+class PlayerInfo;
+class PlayerAniController;
+
+// The component every dog carries: its profile and its animation driver, both from the dog's
+// own object. Each frame it runs the state check its subclasses fill in.
+class PLayerBase : public eng::Clonable<PLayerBase> {
+public:
+    eng::Ref<PlayerInfo> info;
+    eng::Ref<PlayerAniController> m_Animation;
+
+    void onCreate() override;
+    void onUpdate() override { CheckPlayerState(); }
+
+    virtual void CheckPlayerState() {}
+};
+
+} // namespace game

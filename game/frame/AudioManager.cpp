@@ -1,0 +1,7 @@
+#include "game/frame/AudioManager.hpp"
+
+namespace game {
+
+eng::Ref<AudioManager> AudioManager::instance;
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "game/frame/PrefsKey.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace game {
+
+namespace {
+constexpr int kDefaultWeatherID = 11;
+// The tap that closed the more-apps page must not reach the screen below it.
+constexpr double kCloseTapGuard = 0.5;
+eng::Prefs& store() { return eng::World::current().prefs(); }
+} // namespace
+
+float PrefsKey::MoreCloseTime = 0.0f;
+
+int PrefsKey::WeatherID() { return store().getInt("WeatherID", kDefaultWeatherID); }
+void PrefsKey::WeatherID(int id) { store().setInt("WeatherID", id); }
+
+bool PrefsKey::IsAutoWeather() { return store().getInt("IsAutoWeather", 0) == 0; }
+void PrefsKey::IsAutoWeather(bool automatic) { store().setInt("IsAutoWeather", automatic ? 0 : 1); }
+
+bool PrefsKey::IsPointerOverInterface() {
+    eng::World& world = eng::World::current();
+    if (world.time().realtime() - MoreCloseTime <= kCloseTapGuard) return true;
+    const eng::Touch* first = world.input().touch(0);
+    if (!first) return false;
+    return eng::UiSystem::of(world).pointerOverBuiltIn(first->position);
+}
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/house/ChangeStoreUI.hpp"
+
+namespace game {
+
+eng::Ref<ChangeStoreUI> ChangeStoreUI::instance;
+
+} // namespace game

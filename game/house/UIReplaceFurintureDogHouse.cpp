@@ -1,0 +1,7 @@
+#include "game/house/UIReplaceFurintureDogHouse.hpp"
+
+namespace game {
+
+eng::Ref<UIReplaceFurintureDogHouse> UIReplaceFurintureDogHouse::instance;
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/house/UIReplaceFurnitureHouse.hpp"
+
+namespace game {
+
+eng::Ref<UIReplaceFurnitureHouse> UIReplaceFurnitureHouse::instance;
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/UIPLayer.hpp"
+
+namespace game {
+
+eng::Ref<UIPLayer> UIPLayer::instance;
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Mesh.hpp"
+
+namespace platform {
+
+// GPU copies of CPU meshes, uploaded on first use and again whenever a mesh's version moves.
+// Entries whose mesh is gone are freed by collectGarbage().
+class GpuMeshCache {
+public:
+    struct Entry {
+        GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<const eng::Mesh> source;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    // Attributes 0, 2 and 3 are the mesh's; the draw points 4..8 at its instance data.
+    GpuMeshCache() = default;
+    ~GpuMeshCache();
+    GpuMeshCache(const GpuMeshCache&) = delete;
+    GpuMeshCache& operator=(const GpuMeshCache&) = delete;
+
+    const Entry* get(const std::shared_ptr<const eng::Mesh>& mesh, std::uint64_t frame);
+    void collectGarbage(std::uint64_t frame);
+    std::size_t size() const { return entries_.size(); }
+
+    // Per-vertex layout: position, colour (bytes), uv. No normal: the shader takes each facet's
+    // normal from its geometry.
+    struct GpuVertex {
+        float position[3];
+        std::uint8_t color[4];
+        float uv[2];
+    };
+
+private:
+    void upload(Entry& e, const eng::Mesh& mesh);
+    void release(Entry& e);
+
+    std::unordered_map<const eng::Mesh*, Entry> entries_;
+};
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/ui/UiDrawList.hpp"
+#include "platform/GlShader.hpp"
+
+namespace platform {
+
+class GlyphTexture;
+class GpuTextureCache;
+class Typesetter;
+
+// Draws UI draw lists over the frame: rounded rectangles and their soft shadows as
+// signed-distance quads, sprites from an atlas image, text from the glyph atlas. Everything of a
+// list goes into one vertex buffer; draws split only where the image or the clip changes.
+class UiRenderer {
+public:
+    UiRenderer(GpuTextureCache& textures, Typesetter& text);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Draws into the bound framebuffer, whose size in pixels is given. Sprites come from the
+    // list's atlas, or from fallbackAtlas when the list names none.
+    void draw(const eng::UiDrawList& list, eng::Vec2 screenSize, GlyphTexture& glyphs, std::uint64_t frame,
+              const eng::SpriteAtlas* fallbackAtlas = nullptr);
+
+    struct Vertex {
+        float position[2];
+        float local[2];
+        float half[2];
+        float uv[2];
+        std::uint8_t color[4];
+        std::uint8_t border[4];
+        float params[4];   // corner radius, border width, softness, mode
+    };
+
+private:
+    struct Batch {
+        std::size_t firstIndex = 0, indexCount = 0;
+        GLuint texture = 0;
+        bool clipped = false;
+        eng::UiRect clip;
+    };
+    void addRect(const eng::UiDrawCommand& c);
+    void addSprite(const eng::UiDrawCommand& c, std::uint64_t frame);
+    void addText(const eng::UiDrawCommand& c);
+    // A quad whose corners are rotated about `pivot`; local coordinates stay unrotated.
+    void addQuad(const eng::UiRect& r, eng::Vec2 localCenter, eng::Vec2 half, eng::Vec4 uv, const eng::Color& color,
+                 const eng::Color& border, eng::Vec4 params, float rotationDegrees, eng::Vec2 pivot);
+    void useTexture(GLuint texture, const eng::UiDrawCommand& c);
+
+    GpuTextureCache& textures_;
+    Typesetter& text_;
+    GlShader shader_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    const eng::SpriteAtlas* atlas_ = nullptr;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::set<std::string> missingSprites_;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+class AudioMixer;
+class AudioRenderer;
+class Log;
+} // namespace eng
+
+namespace platform {
+
+// Plays the mixer through an SDL audio device: 48 kHz float stereo, pulled on SDL's audio thread.
+// When no device opens it falls back to SDL's silent "dummy" driver (one warning), so the game
+// runs the same everywhere. Muted, no device is opened and the mixer keeps moving its voices on
+// by the frame time, so sounds still start, end and report their time.
+class SdlAudioOutput {
+public:
+    SdlAudioOutput() = default;
+    ~SdlAudioOutput();
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    // False only when not even the dummy driver opens (logged as an error); the game then runs
+    // as if muted.
+    bool start(eng::AudioMixer& mixer, bool mute, eng::Log& log);
+    void stop();
+
+    bool deviceOpen() const { return device_ != 0; }
+    // The SDL driver in use ("pulseaudio", "alsa", "dummy", ...), empty when none is open.
+    const std::string& driver() const { return driver_; }
+
+private:
+    bool open(std::string& reason);
+    void close();
+
+    std::shared_ptr<eng::AudioRenderer> renderer_;
+    std::uint32_t device_ = 0;
+    std::string driver_;
+    bool subsystem_ = false;
+};
+
+} // namespace platform

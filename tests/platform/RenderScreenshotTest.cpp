@@ -1,0 +1,329 @@
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/ParticleEmitter.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextRenderer.hpp"
+#include "engine/render/MeshBuilder.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "platform/DesktopBackend.hpp"
+#include "platform/GlRenderer.hpp"
+#include "platform/SceneRenderer.hpp"
+#include "support/TestWorld.hpp"
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+using eng::Vec3;
+
+struct Rgb {
+    float r, g, b;
+    float luminance() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
+    float distance(const Color& c) const { return std::max({std::abs(r - c.r), std::abs(g - c.g), std::abs(b - c.b)}); }
+};
+
+Rgb at(const platform::Image& image, int x, int yFromTop) {
+    x = std::clamp(x, 0, image.width - 1);
+    yFromTop = std::clamp(yFromTop, 0, image.height - 1);
+    const std::size_t i = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+    return {image.pixels[i] / 255.0f, image.pixels[i + 1] / 255.0f, image.pixels[i + 2] / 255.0f};
+}
+
+// A camera's screen point (y up) to an image pixel (rows from the top).
+Rgb atScreen(const platform::Image& image, Vec3 screen) {
+    return at(image, static_cast<int>(std::lround(screen.x)), image.height - 1 - static_cast<int>(std::lround(screen.y)));
+}
+
+const Color kBackground = Color::rgb(0x3366cc);
+const Color kBoxColor = Color::rgb(0xe8803a);
+const Color kFloorColor = Color::rgb(0xd8d0c0);
+const Color kButtonColor = Color::rgb(0x33bb55);
+const Vec3 kToLight = glm::normalize(Vec3(-0.5f, 0.8f, -0.866f));
+
+// The fixture: a lit box on a floor in front of a perspective camera, and a label and a
+// button drawn over it from a UI draw list.
+class RenderScreenshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform::DesktopConfig config;
+        config.offscreen = true;
+        config.paceFrames = false;
+        backend_ = new platform::DesktopBackend(config);
+    }
+    static void TearDownTestSuite() {
+        delete backend_;
+        backend_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!backend_->renderer()) GTEST_SKIP() << "no OpenGL here";
+        w_->setBackend(backend_);
+        backend_->attach(w_.world());
+
+        eng::Object& cam = w_->createObject("Camera");
+        cam.transform().setPosition({0, 2.2f, -6});
+        cam.transform().lookAt({0, 0.6f, 0});
+        camera_ = &cam.addComponent<eng::Camera>();
+        camera_->fieldOfView = 50;
+        camera_->clear = eng::Camera::Clear::SolidColor;
+        camera_->backgroundColor = kBackground;
+
+        eng::Object& sun = w_->createObject("Sun");
+        sun.transform().lookAt(-kToLight);
+        eng::Light& light = sun.addComponent<eng::Light>();
+        light.shadowStrength = 0.8f;
+
+        eng::Object& floor = w_->createObject("Floor");
+        floor.addComponent<eng::MeshRenderer>(eng::MeshBuilder{}.plane({30, 30}, kFloorColor).buildShared());
+
+        box_ = &w_->createObject("Box");
+        box_->transform().setPosition({0, 0.75f, 0});
+        box_->transform().setEulerAngles({0, 30, 0});
+        eng::Material orange;
+        orange.color = kBoxColor;
+        box_->addComponent<eng::MeshRenderer>(eng::MeshBuilder{}.box({1.5f, 1.5f, 1.5f}).buildShared(), orange);
+
+        eng::UiDrawCommand label;
+        label.kind = eng::UiDrawCommand::Kind::Text;
+        label.rect = {40, 40, 400, 50};
+        label.text = "Score 42";
+        label.fontSize = 32;
+        label.bold = true;
+        label.color = {0.05f, 0.05f, 0.05f, 1};
+        ui_.commands.push_back(label);
+
+        eng::UiDrawCommand button;
+        button.kind = eng::UiDrawCommand::Kind::Rect;
+        button.rect = {960, 40, 240, 80};
+        button.cornerRadius = 24;
+        button.color = kButtonColor;
+        button.shadowSoftness = 10;
+        button.shadowOffset = {0, 8};
+        button.shadowColor = {0, 0, 0, 0.5f};
+        ui_.commands.push_back(button);
+        backend_->extraUi = {&ui_};
+    }
+    void TearDown() override {
+        if (backend_) backend_->extraUi.clear();
+    }
+
+    platform::Image frame() {
+        w_.step();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return backend_->renderer()->readPixels(backend_->screenSize());
+    }
+
+    static platform::DesktopBackend* backend_;
+    eng::test::TestWorld w_;
+    eng::Camera* camera_ = nullptr;
+    eng::Object* box_ = nullptr;
+    eng::UiDrawList ui_;
+};
+
+platform::DesktopBackend* RenderScreenshot::backend_ = nullptr;
+
+TEST_F(RenderScreenshot, BoxIsWhereItsProjectionSaysAndLitFromTheLightSide) {
+    const platform::Image image = frame();
+    if (const char* out = std::getenv("PETGAME_SHOT_DIR")) platform::writePng(std::string(out) + "/fixture.png", image);
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+
+    // The box's centre shows the box's colour (lit or not, its hue), not the floor or the sky.
+    const Rgb center = atScreen(image, camera_->worldToScreenPoint({0, 0.75f, 0}));
+    EXPECT_GT(center.r, center.g);
+    EXPECT_GT(center.g, center.b);
+    EXPECT_GT(center.r - center.b, 0.25f);
+
+    // Just above the box's top corners there is sky.
+    float topY = 0;
+    for (Vec3 corner : {Vec3(-0.75f, 0.75f, -0.75f), Vec3(0.75f, 0.75f, -0.75f), Vec3(-0.75f, 0.75f, 0.75f), Vec3(0.75f, 0.75f, 0.75f)})
+        topY = std::max(topY, camera_->worldToScreenPoint(box_->transform().transformPoint(corner)).y);
+    EXPECT_LT(atScreen(image, {camera_->worldToScreenPoint({0, 0.75f, 0}).x, topY + 12, 0}).distance(kBackground), 0.03f);
+
+    // The face turned to the light is brighter than the one turned away.
+    const Vec3 towardLight = box_->transform().transformPoint({0, 0, -0.5f});   // the -Z face, normal (-0.5, 0, -0.87)
+    const Vec3 awayFromLight = box_->transform().transformPoint({0.5f, 0, 0});   // the +X face, normal (0.87, 0, -0.5)
+    const Rgb lit = atScreen(image, camera_->worldToScreenPoint(towardLight));
+    const Rgb unlit = atScreen(image, camera_->worldToScreenPoint(awayFromLight));
+    EXPECT_GT(lit.luminance(), unlit.luminance() * 1.3f) << lit.luminance() << " vs " << unlit.luminance();
+    EXPECT_GT(unlit.r, unlit.b);   // still the box's colour in the shade
+
+    // The floor behind the box (away from the light) lies in its shadow; the floor beside it does not.
+    const Vec3 shadowSpot = Vec3(0, 0, 0) - glm::normalize(Vec3(kToLight.x, 0, kToLight.z)) * 1.6f;
+    const Vec3 litSpot{-2.5f, 0, -1.0f};
+    const Rgb inShadow = atScreen(image, camera_->worldToScreenPoint(shadowSpot));
+    const Rgb inSun = atScreen(image, camera_->worldToScreenPoint(litSpot));
+    EXPECT_LT(inShadow.luminance(), inSun.luminance() * 0.85f) << inShadow.luminance() << " vs " << inSun.luminance();
+}
+
+// The shadow map is kept while nothing it depends on changes; moving the caster or turning the
+// light draws it again. A map is made at the end of a frame for the next one, so a change shows
+// from the second frame after it.
+TEST_F(RenderScreenshot, ShadowFollowsAMovedCasterAndATurnedLight) {
+    platform::SceneRenderer& scene = backend_->renderer()->scene();
+    auto shade = [&](const platform::Image& image, Vec3 world) { return atScreen(image, camera_->worldToScreenPoint(world)).luminance(); };
+    auto shadowSpot = [](Vec3 caster, Vec3 toLight) { return caster - glm::normalize(Vec3(toLight.x, 0, toLight.z)) * 1.6f; };
+    auto settle = [&] {
+        frame();
+        return frame();
+    };
+
+    const Vec3 first = shadowSpot({0, 0, 0}, kToLight);
+    const platform::Image still = settle();
+    const std::uint64_t redraws = scene.shadowMapRedraws();
+    const platform::Image again = frame();
+    EXPECT_EQ(scene.shadowMapRedraws(), redraws) << "a still scene keeps its shadow map";
+    EXPECT_FLOAT_EQ(shade(again, first), shade(still, first));
+
+    // The caster moves left: its old shadow spot is lit, the same spot beside its new place is dark.
+    const Vec3 moved{-3, 0, 0};
+    const Vec3 second = shadowSpot(moved, kToLight);
+    const float litBefore = shade(still, second);
+    box_->transform().setPosition(moved + Vec3(0, 0.75f, 0));
+    const platform::Image afterMove = settle();
+    EXPECT_GT(scene.shadowMapRedraws(), redraws);
+    EXPECT_GT(shade(afterMove, first), shade(still, first) / 0.85f) << "the old shadow is gone";
+    EXPECT_LT(shade(afterMove, second), litBefore * 0.85f) << "the new shadow is there";
+
+    // The sun turns round behind the caster: the shadow swings to the camera's side of it.
+    const Vec3 mirroredToLight = glm::normalize(Vec3(kToLight.x, kToLight.y, -kToLight.z));
+    const Vec3 third = shadowSpot(moved, mirroredToLight);
+    const float litBeforeTurn = shade(afterMove, third);
+    eng::Light* sun = w_->findObjectsOfType<eng::Light>().front();
+    sun->transform().lookAt(sun->transform().position() - mirroredToLight);
+    const platform::Image afterTurn = settle();
+    if (const char* out = std::getenv("PETGAME_SHOT_DIR")) {
+        platform::writePng(std::string(out) + "/shadow-still.png", still);
+        platform::writePng(std::string(out) + "/shadow-moved.png", afterMove);
+        platform::writePng(std::string(out) + "/shadow-turned.png", afterTurn);
+    }
+    EXPECT_GT(shade(afterTurn, second), shade(afterMove, second) / 0.85f) << "the shadow left its spot";
+    EXPECT_LT(shade(afterTurn, third), litBeforeTurn * 0.85f) << "and fell on the other side";
+}
+
+TEST_F(RenderScreenshot, LabelAndButtonAreDrawnAtTheirRects) {
+    const platform::Image image = frame();
+
+    // Text-coloured pixels inside the label's rect, spanning the measured width of the text.
+    const auto* metrics = w_->service<eng::FontMetrics>();
+    ASSERT_NE(metrics, nullptr) << "the backend provides text metrics from the real font";
+    const float measured = metrics->textWidth("Score 42", 32, true);
+    int dark = 0, left = 10000, right = -1;
+    for (int y = 40; y < 90; ++y)
+        for (int x = 40; x < 440; ++x)
+            if (at(image, x, y).luminance() < 0.15f) {
+                ++dark;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(dark, 300);
+    EXPECT_NEAR(left, 40, 4);
+    // The ink fits the measured advance width and fills nearly all of it (bearings aside).
+    const float ink = static_cast<float>(right - left + 1);
+    EXPECT_LE(ink, measured + 1);
+    EXPECT_GE(ink, measured - 10);
+    // Nothing dark outside the label's rect in the sky around it.
+    EXPECT_LT(at(image, 500, 65).distance(kBackground), 0.03f);
+
+    // The button's colour fills its rect; its rounded corner and its soft shadow show.
+    EXPECT_LT(at(image, 1080, 80).distance(kButtonColor), 0.02f);
+    EXPECT_LT(at(image, 962, 78).distance(kButtonColor), 0.02f);   // left edge, middle height
+    EXPECT_GT(at(image, 962, 42).distance(kButtonColor), 0.1f);    // inside the corner radius: cut away
+    const Rgb shadow = at(image, 1080, 124);
+    const Rgb background{kBackground.r, kBackground.g, kBackground.b};
+    EXPECT_LT(shadow.luminance(), background.luminance() * 0.9f);
+    EXPECT_LT(at(image, 1080, 160).distance(kBackground), 0.03f);   // the shadow fades out
+}
+
+// Sprites, world text, lines and particles land where the camera projects them.
+TEST_F(RenderScreenshot, WorldSpritesTextLinesAndParticlesShow) {
+    const Color red{0.9f, 0.1f, 0.1f, 1}, green{0.1f, 0.8f, 0.2f, 1};
+    eng::Object& sprite = w_->createObject("Sprite");
+    sprite.transform().setPosition({-3, 1.2f, 0});
+    auto& s = sprite.addComponent<eng::SpriteRenderer>();
+    s.color = red;
+    s.size = {0.8f, 0.8f};
+    s.billboard = true;
+
+    eng::Object& text = w_->createObject("Sign");
+    text.transform().setPosition({-3, 2.6f, 0});
+    auto& t = text.addComponent<eng::TextRenderer>();
+    t.text = "HELLO";
+    t.color = {0.02f, 0.02f, 0.02f, 1};
+    t.characterSize = 0.5f;
+    t.bold = true;
+
+    auto& line = w_->createObject("Line").addComponent<eng::LineRenderer>();
+    line.points = {{2, 0.3f, -1}, {3, 1.8f, -1}};
+    line.width = 0.12f;
+    line.setColor(green);
+
+    eng::Object& sparkles = w_->createObject("Sparkles");
+    sparkles.transform().setPosition({2.6f, 2.8f, 0});
+    auto& p = sparkles.addComponent<eng::ParticleEmitter>();
+    p.rate = 0;
+    p.burst = 40;
+    p.speedMin = p.speedMax = 0;
+    p.area = {0.6f, 0.6f, 0.6f};
+    p.gravity = {0, 0, 0};
+    p.startSize = p.endSize = 0.2f;
+    p.startColor = p.endColor = {1, 1, 0.2f, 1};
+
+    const platform::Image image = frame();
+    if (const char* out = std::getenv("PETGAME_SHOT_DIR")) platform::writePng(std::string(out) + "/world-things.png", image);
+    EXPECT_LT(atScreen(image, camera_->worldToScreenPoint({-3, 1.2f, 0})).distance(red), 0.05f);
+    EXPECT_LT(atScreen(image, camera_->worldToScreenPoint({2.5f, 1.05f, -1})).distance(green), 0.08f);
+    int dark = 0;
+    const Vec3 c = camera_->worldToScreenPoint({-3, 2.6f, 0});
+    for (int dy = -20; dy <= 20; ++dy)
+        for (int dx = -70; dx <= 70; ++dx) dark += atScreen(image, {c.x + static_cast<float>(dx), c.y + static_cast<float>(dy), 0}).luminance() < 0.15f;
+    EXPECT_GT(dark, 150);
+    int yellow = 0;
+    const Vec3 e = camera_->worldToScreenPoint({2.6f, 2.8f, 0});
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = -40; dx <= 40; ++dx) {
+            const Rgb px = atScreen(image, {e.x + static_cast<float>(dx), e.y + static_cast<float>(dy), 0});
+            yellow += px.r > 0.8f && px.g > 0.8f && px.b < 0.5f;
+        }
+    EXPECT_GT(yellow, 100);
+}
+
+TEST_F(RenderScreenshot, SaveScreenshotWritesThePixelsOfTheFrame) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "petgame-render-test.png";
+    std::filesystem::remove(file);
+    w_->requestScreenshot(file.string());
+    const platform::Image image = frame();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    int width = 0, height = 0, channels = 0;
+    unsigned char* png = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(width, image.width);
+    EXPECT_EQ(height, image.height);
+    int differing = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; i += 4)
+        differing += png[i] != image.pixels[i] || png[i + 1] != image.pixels[i + 1] || png[i + 2] != image.pixels[i + 2];
+    stbi_image_free(png);
+    EXPECT_EQ(differing, 0);
+    std::filesystem::remove(file);
+}
+
+} // namespace
