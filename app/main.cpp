@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/World.hpp"
@@ -36,6 +39,29 @@ struct Options {
     bool mute = false;
     std::string ads = "house";
     bool styleSheet = false;
+    bool bench = false;
+};
+
+// Frame times of a --bench run, summarised when the game quits.
+class FrameTimes {
+public:
+    void add(Clock::duration d) {
+        micros_.push_back(std::chrono::duration<double, std::micro>(d).count());
+        if (micros_.back() >= micros_[worst_]) worst_ = micros_.size() - 1;
+    }
+    // The worst frame is named by its number: a scene's first frame builds it (and its navmesh).
+    void print(const std::string& scene) {
+        if (micros_.empty()) return;
+        const double worst = micros_[worst_];
+        std::sort(micros_.begin(), micros_.end());
+        const auto at = [&](double q) { return micros_[static_cast<std::size_t>(q * static_cast<double>(micros_.size() - 1))]; };
+        std::printf("bench: %s, %zu frames: median %.1f us, p95 %.1f us, p99 %.1f us, worst %.1f us (frame %zu)\n", scene.c_str(),
+                    micros_.size(), at(0.5), at(0.95), at(0.99), worst, worst_);
+    }
+
+private:
+    std::vector<double> micros_;
+    std::size_t worst_ = 0;
 };
 
 bool parseWindowSize(const std::string& s, int& w, int& h) {
@@ -98,6 +124,7 @@ int main(int argc, char** argv) {
     cli.add_option("--ads", o.ads, "Adverts: house (the game's own, after a short load), none, or instant (ready and over at once)")
         ->check(CLI::IsMember({"house", "none", "instant"}));
     cli.add_flag("--style-sheet", o.styleSheet, "Show the game's palette, type, buttons, panels and icons on one screen");
+    cli.add_flag("--bench", o.bench, "Time every frame and print the median, p95, p99 and worst frame when quitting");
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path dataDir = resolveDataDir(o);
@@ -126,7 +153,7 @@ int main(int argc, char** argv) {
         config.fullscreen = o.fullscreen && !o.headless;
         config.offscreen = o.headless;
         config.renderOnDemand = o.headless;
-        config.paceFrames = !o.headless;
+        config.paceFrames = !o.headless && !o.bench; // a bench run times the work, not the cap
         config.screenshotFolder = dataDir / "screenshots";
         desktop = std::make_unique<platform::DesktopBackend>(config);
     }
@@ -158,11 +185,14 @@ int main(int argc, char** argv) {
         }
     };
 
+    FrameTimes frameTimes;
     if (o.headless) {
         const float step = 1.0f / 60.0f;
         for (long frame = 0; !world.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
             requestFinalScreenshot(frame);
+            const auto started = Clock::now();
             world.runFrame(step);
+            if (o.bench) frameTimes.add(Clock::now() - started);
         }
     } else {
         auto last = Clock::now();
@@ -174,6 +204,7 @@ int main(int argc, char** argv) {
             last = now;
             world.runFrame(delta);
             desktop->present();
+            if (o.bench) frameTimes.add(Clock::now() - now);
             if (frame == 0) {
                 world.log().info("First frame on screen after " +
                                  std::to_string(std::chrono::duration<double, std::milli>(Clock::now() - launched).count()) + " ms");
@@ -184,6 +215,7 @@ int main(int argc, char** argv) {
     // Quitting without --frames still leaves the picture asked for.
     if (!o.screenshot.empty() && !screenshotTaken && desktop && !desktop->saveScreenshot(o.screenshot))
         world.log().warning("Screenshot '" + o.screenshot + "' could not be taken: nothing renders here.");
+    if (o.bench) frameTimes.print(world.activeSceneName());
     world.prefs().flush();
     return 0;
 }
