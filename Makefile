@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 ARGS ?=
 
-.PHONY: run test sanitize deps build bench clean
+.PHONY: run test sanitize deps build bench tidy clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +23,10 @@ sanitize:
 
 bench: build
 	@for b in build/$(PRESET)/bench_*; do echo "== $$b"; $$b; done
+
+# clang-tidy over what changed (work tree and last commit).
+tidy: build
+	@bash scripts/tidy-changed.sh
 
 clean:
 	rm -rf build

@@ -188,9 +188,10 @@ TweenHandle moveTo(UiWidget& widget, Vec2 position, float seconds, Options optio
     return moveLocalTo(o, Vec3(position, o.transform().localPosition.z), seconds, std::move(options));
 }
 
-TweenHandle moveAlongPath(UiWidget& widget, std::vector<Vec2> points, float seconds, Options options) {
+TweenHandle moveAlongPath(UiWidget& widget, const std::vector<Vec2>& points, float seconds, Options options) {
     Object& o = widget.object();
     std::vector<Vec3> points3;
+    points3.reserve(points.size());
     for (const Vec2& p : points) points3.emplace_back(p, o.transform().localPosition.z);
     return moveAlongPath(o, std::move(points3), seconds, std::move(options), true);
 }

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "game/content/DogAnimation.hpp"
+#include "game/content/DogPose.hpp"
+#include "game/dog/PlayerAniController.hpp"
 
 namespace game {
 
@@ -79,10 +83,6 @@ MeshBuilder bodyMesh(const DogModel::Look& look) {
     MeshBuilder b = dogBuilder();
     b.capsule(kBodyRadius, kBodyLength, look.coat, {.position = {0, y, 0}, .rotation = {90, 0, 0}});
     b.sphere(0.155f, look.coat, {.position = {0, y + 0.02f, 0.17f}});
-    // Neck up to the head's joint, and the collar around it.
-    b.capsule(0.085f, 0.2f, look.coat, {.position = {0, y + 0.1f, 0.27f}, .rotation = {30, 0, 0}});
-    b.cylinder(0.098f, 0.045f, look.collar, {.position = {0, y + 0.1f, 0.28f}, .rotation = {30, 0, 0}});
-    b.sphere(0.022f, kTag, {.position = {0, y + 0.04f, 0.37f}});
     const bool lightBelly = look.pattern != DogModel::Pattern::Solid && look.pattern != DogModel::Pattern::Spots;
     if (lightBelly) b.capsule(0.125f, 0.46f, look.belly, {.position = {0, y - 0.045f, 0.02f}, .rotation = {90, 0, 0}});
 
@@ -114,6 +114,15 @@ MeshBuilder bodyMesh(const DogModel::Look& look) {
         spot(b, {0, y + 0.04f, -0.22f}, 0.14f, look.coat);
         break;
     }
+    return b;
+}
+
+// From its joint in the chest up to the head's joint, with the collar around it.
+MeshBuilder neckMesh(const DogModel::Look& look) {
+    MeshBuilder b = dogBuilder();
+    b.capsule(0.085f, 0.2f, look.coat, {.position = {0, 0.08f, 0.05f}, .rotation = {30, 0, 0}});
+    b.cylinder(0.098f, 0.045f, look.collar, {.position = {0, 0.08f, 0.06f}, .rotation = {30, 0, 0}});
+    b.sphere(0.022f, kTag, {.position = {0, 0.02f, 0.15f}});
     return b;
 }
 
@@ -226,6 +235,7 @@ eng::Object& DogModel::Build(eng::World& world, eng::Object& dog, const Look& lo
     const float y = bodyHeight(look);
 
     part(world, model, "Body", {0, 0, 0}, bodyMesh(look));
+    part(world, model, "Neck", {0, y + 0.02f, 0.22f}, neckMesh(look));
     eng::Object& head = part(world, model, "Head", {0, y + 0.16f, 0.33f}, headMesh(look));
     const bool hanging = look.ears == Ears::Floppy || look.ears == Ears::Long;
     const Vec3 earJoint = hanging ? Vec3{0.12f, 0.15f, 0.0f} : Vec3{0.085f, 0.17f, 0.0f};
@@ -237,6 +247,16 @@ eng::Object& DogModel::Build(eng::World& world, eng::Object& dog, const Look& lo
     part(world, model, "LegFR", {0.09f, hip, 0.2f}, legMesh(look, true));
     part(world, model, "LegBL", {-0.09f, hip, -0.2f}, legMesh(look, false));
     part(world, model, "LegBR", {0.09f, hip, -0.2f}, legMesh(look, false));
+
+    // Every dog plays the shared graph and poses from it; a dog that plays named animations
+    // plays them on this animator.
+    eng::Animator* animator = dog.getComponent<eng::Animator>();
+    if (!animator) animator = &dog.addComponent<eng::Animator>();
+    animator->setController(DogAnimation::Controller());
+    DogPose* pose = dog.getComponent<DogPose>();
+    if (!pose) pose = &dog.addComponent<DogPose>();
+    pose->hanging_ears = hanging;
+    if (auto* ani = dog.getComponent<PlayerAniController>()) ani->gameobj_animtor = animator;
     return model;
 }
 

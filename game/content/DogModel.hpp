@@ -11,10 +11,13 @@ class World;
 namespace game {
 
 // The game's one dog, built from code in eight looks. The model is a child "Model" of the dog's
-// object with its feet on the object's origin, facing the object's forward (+Z). Head, ears,
-// tail and legs are separate child objects pivoting at their joints, so animation can turn them:
+// object with its feet on the object's origin, facing the object's forward (+Z). Neck, head,
+// ears, tail and legs are separate child objects pivoting at their joints, so animation can turn
+// them:
 //
-//   Model/Body, Model/Head (with EarL, EarR), Model/Tail, Model/LegFL, LegFR, LegBL, LegBR
+//   Model/Body, Model/Neck, Model/Head (with EarL, EarR), Model/Tail, Model/LegFL, LegFR, LegBL, LegBR
+//
+// Build also gives the dog its animator (the shared dog graph) and the pose that follows it.
 class DogModel {
 public:
     enum class Pattern { Solid, Chest, Spots, Mask, Socks, Saddle, Patches };

@@ -13,6 +13,10 @@ class GameIndoorControl : public eng::Clonable<GameIndoorControl> {
 public:
     static eng::Ref<GameIndoorControl> instance;
     static GameModel _currentModel;
+
+    // Selects roster dog `player_tag`. For now it only makes the dog current, acting on its own;
+    // the mode, camera and panels come with the mode controller.
+    void SetGameMapModelToSlectPlayerModel(int player_tag, bool is_first);
 };
 
 } // namespace game

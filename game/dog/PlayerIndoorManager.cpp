@@ -112,6 +112,8 @@ eng::Routine PlayerIndoorManager::settleRoster() {
 void PlayerIndoorManager::giveBackOwnBehaviour(PLayerBase& dog) {
     infoOf(dog)->SetIsSelect(false);
     turn<PLayerMove>(dog, false);
+    // Steering switched the agent off; a dog acting on its own walks with it.
+    enableAgent(dog);
     turn<PLayerIndoorAI>(dog, true);
 }
 

@@ -5,15 +5,22 @@
 #include "engine/core/World.hpp"
 #include "engine/nav/NavAgent.hpp"
 #include "engine/nav/NavSystem.hpp"
+#include "engine/physics/CharacterController.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleEmitter.hpp"
+#include "engine/ui/UiCanvas.hpp"
+#include "engine/ui/UiControlPad.hpp"
 #include "game/care/DirtyManager.hpp"
 #include "game/content/DogModel.hpp"
 #include "game/content/HouseModels.hpp"
+#include "game/content/Style.hpp"
+#include "game/dog/PLayerHouseGround.hpp"
 #include "game/dog/PLayerIndoorAI.hpp"
 #include "game/dog/PLayerMove.hpp"
+#include "game/dog/PLayerStaticCamera.hpp"
 #include "game/dog/PlayerAniController.hpp"
 #include "game/dog/PlayerIndoorManager.hpp"
 #include "game/dog/PlayerInfo.hpp"
@@ -50,6 +57,10 @@ constexpr float kBackDoorX = 4.6f;
 constexpr float kStoreDoorZ = 2.45f;
 constexpr float kDoorWidth = 1.1f;
 constexpr float kDoorHeight = 2.05f;
+const Vec3 kKennelSize{0.95f, 1.0f, 0.9f};
+constexpr int kControlPadSortOrder = 5;
+constexpr float kControlPadSize = 210;
+constexpr float kControlPadMargin = 36;
 
 // What the dog shop charges for each dog; "DogA" is given on the first run.
 constexpr int kDogPrices[kDogCount] = {100, 200, 300, 400, 500, 600, 800, 1000};
@@ -69,10 +80,20 @@ Object& piece(World& world, const std::string& name, HouseModels::MeshPtr mesh, 
     return o;
 }
 
+// A solid box the steered dog bumps into.
+eng::BoxCollider& solid(Object& o, Vec3 size, Vec3 center) {
+    auto& box = o.addComponent<eng::BoxCollider>();
+    box.size = size;
+    box.center = center;
+    return box;
+}
+
+// Furniture: the dogs' paths go round it and the steered dog bumps into it.
 void blocks(Object& o, Vec3 size) {
     auto& obstacle = o.addComponent<eng::NavObstacle>();
     obstacle.size = size;
     obstacle.center = {0, size.y * 0.5f, 0};
+    solid(o, size, obstacle.center);
 }
 
 void buildShell(World& world) {
@@ -81,15 +102,25 @@ void buildShell(World& world) {
     auto& walkable = floor.addComponent<eng::NavSurface>();
     walkable.size = {2 * kHalfWidth, 0.2f, kDepth};
     walkable.center = {0, -0.1f, 0};
+    solid(floor, walkable.size, walkable.center);
 
+    // The walls stop the steered dog, doorways included: they open onto painted backdrops.
     const float wallLength = 2 * kHalfWidth + 2 * 2 * kWallOffset;
-    piece(world, "WallBack", HouseModels::WallWithDoorway(wallLength, kWallHeight, kBackDoorX, kDoorWidth, kDoorHeight),
-          {0, 0, kBackZ + kWallOffset});
+    Object& back = piece(world, "WallBack", HouseModels::WallWithDoorway(wallLength, kWallHeight, kBackDoorX, kDoorWidth, kDoorHeight),
+                         {0, 0, kBackZ + kWallOffset});
+    solid(back, {wallLength, kWallHeight, 2 * kWallOffset}, {0, kWallHeight * 0.5f, 0});
     // Side walls turned to face the room; the left one's +X runs towards the back.
     const float sideLength = kDepth + 2 * kWallOffset;
-    piece(world, "WallLeft", HouseModels::WallWithDoorway(sideLength, kWallHeight, kStoreDoorZ - kMidZ, kDoorWidth, kDoorHeight),
-          {-kHalfWidth - kWallOffset, 0, kMidZ}, -90);
-    piece(world, "WallRight", HouseModels::Wall(sideLength, kWallHeight), {kHalfWidth + kWallOffset, 0, kMidZ}, 90);
+    Object& left = piece(world, "WallLeft",
+                         HouseModels::WallWithDoorway(sideLength, kWallHeight, kStoreDoorZ - kMidZ, kDoorWidth, kDoorHeight),
+                         {-kHalfWidth - kWallOffset, 0, kMidZ}, -90);
+    Object& right = piece(world, "WallRight", HouseModels::Wall(sideLength, kWallHeight), {kHalfWidth + kWallOffset, 0, kMidZ}, 90);
+    for (Object* wall : {&left, &right}) solid(*wall, {sideLength, kWallHeight, 2 * kWallOffset}, {0, kWallHeight * 0.5f, 0});
+    // The open front has an invisible edge, so the steered dog cannot walk off the floor.
+    Object& edge = world.createObject("FrontEdge");
+    edge.transform().localPosition = {0, 0, kFrontZ - kWallOffset};
+    edge.setLayer(eng::Layers::kIgnoreRaycast);
+    solid(edge, {wallLength, 1.0f, 2 * kWallOffset}, {0, 0.5f, 0});
 
     // The two doorways: the garden through the back, the shop street through the left.
     Object& backDoor = world.createObject("DoorTalk");
@@ -174,6 +205,46 @@ Object& buildRewardEffect(World& world) {
     return effect;
 }
 
+// The on-screen pad for steering, in the bottom-left corner; the rig shows it while the player
+// steers.
+Object& buildControlPad(World& world) {
+    eng::UiCanvas& canvas = style::canvas(world, "ControlPadCanvas", kControlPadSortOrder);
+    Object& o = world.createObject("ControlPad", &canvas.object());
+    auto& pad = o.addComponent<eng::UiControlPad>();
+    pad.size = {kControlPadSize, kControlPadSize};
+    pad.setAnchor({0, 1});
+    pad.setPosition({kControlPadMargin + kControlPadSize * 0.5f, -kControlPadMargin - kControlPadSize * 0.5f});
+    pad.baseColor = style::palette::white.withAlpha(0.4f);
+    pad.ringColor = style::palette::white.withAlpha(0.95f);
+    pad.markColor = style::palette::primary.withAlpha(0.75f);
+    pad.knobColor = style::palette::primary;
+    pad.knobRingColor = style::palette::white;
+    pad.shadowColor = style::palette::shadow;
+    o.setActive(false);
+    return o;
+}
+
+// The steering camera: it follows the current dog from behind while the player steers it.
+ThirdPersonCameraRig& buildCameraRig(World& world) {
+    Object& rigObject = world.createObject("CameraRig");
+    Object& motor = world.createObject(ThirdPersonCameraRig::kMotorName, &rigObject);
+    motor.transform().setLocalEulerAngles({20, 0, 0});
+    Object& cameraObject = world.createObject("PlayerMoveCamera", &motor);
+    auto& camera = cameraObject.addComponent<eng::Camera>();
+    camera.fieldOfView = 55;
+    camera.nearClip = 0.1f;
+    camera.farClip = 40;
+    camera.depth = 1;  // over the overview camera while it shows
+    camera.clear = eng::Camera::Clear::SolidColor;
+    camera.backgroundColor = Color::rgb(0xF3D9B8);
+    auto& rig = rigObject.addComponent<ThirdPersonCameraRig>();
+    rig.camera = &camera;
+    rig.onlyWhileSteering = true;
+    rig.controlPad = &buildControlPad(world);
+    rig.blockingLayers = ~world.layers().mask({"Player", "Toy"});
+    return rig;
+}
+
 PLayerBase& buildDog(World& world, int i, const eng::Vec3& at) {
     Object& dog = world.createObject(dogName(i));
     dog.transform().localPosition = at;
@@ -185,6 +256,10 @@ PLayerBase& buildDog(World& world, int i, const eng::Vec3& at) {
     auto& agent = dog.addComponent<eng::NavAgent>();
     agent.speed = 1.2f;
     agent.stoppingDistance = 0.05f;
+    auto& body = dog.addComponent<eng::CharacterController>();
+    body.radius = 0.2f;
+    body.height = 0.55f;
+    body.center = {0, body.height * 0.5f, 0};
     dog.addComponent<PLayerMove>();
     auto& ai = dog.addComponent<PLayerIndoorAI>();
     DogModel::Build(world, dog, i);
@@ -199,8 +274,14 @@ void buildKennelsAndDogs(World& world) {
     Object& dirt = world.createObject("DirtyManagers");
     for (int i = 0; i < kDogCount; ++i) {
         const float x = kennelX(i);
-        blocks(piece(world, "Kennel" + std::to_string(i), HouseModels::Kennel(kKennelWalls, kRoofColors[i], kRoofColors[i]), {x, 0, kKennelZ}),
-               {0.95f, 1.0f, 0.9f});
+        Object& kennel =
+            piece(world, "Kennel" + std::to_string(i), HouseModels::Kennel(kKennelWalls, kRoofColors[i], kRoofColors[i]), {x, 0, kKennelZ});
+        blocks(kennel, kKennelSize);
+        // Tapping the kennel selects the dog living in it.
+        Object& kennelFloor = world.createObject("KennelFloor" + std::to_string(i), &kennel);
+        kennelFloor.setLayer("SceneObj");
+        solid(kennelFloor, kKennelSize, {0, kKennelSize.y * 0.5f, 0}).isTrigger = true;
+        kennelFloor.addComponent<PLayerHouseGround>().player_tag = i;
         Object& slot = world.createObject("PlayerPosition" + std::to_string(i), &slots);
         slot.transform().localPosition = {x, 0, kSlotZ};
         slot.transform().setLocalEulerAngles({0, kSlotYaw, 0});
@@ -227,9 +308,9 @@ void buildKennelsAndDogs(World& world) {
         roster._player_wash.emplace_back(&model);
     }
 
-    Object& rig = world.createObject("CameraRig");
-    world.createObject("3rd Person FollowA", &rig);
-    roster._camera = rig.addComponent<ThirdPersonCameraRig>();
+    auto& rig = buildCameraRig(world);
+    roster._camera = rig;
+    for (const auto& dog : roster._player_move) dog->getComponent<PLayerMove>()->_camera = rig;
     roster.rewardeffect = &buildRewardEffect(world);
 }
 
@@ -244,6 +325,19 @@ void buildCameraAndLight(World& world) {
     camera.farClip = 60;
     camera.clear = eng::Camera::Clear::SolidColor;
     camera.backgroundColor = Color::rgb(0xF3D9B8);
+
+    // The fixed views: the overview itself and one in front of each kennel, looking at its dog.
+    auto& glide = cameraObject.addComponent<PLayerStaticCamera>();
+    glide._camera = &cameraObject;
+    Object& views = world.createObject("CameraViewPoints");
+    Object& overview = world.createObject("MapViewPoint", &views);
+    overview.transform().setPosition(cameraObject.transform().position());
+    overview.transform().setRotation(cameraObject.transform().rotation());
+    for (int i = 0; i < kDogCount; ++i) {
+        Object& view = world.createObject("ViewPoint" + std::to_string(i), &views);
+        view.transform().localPosition = {kennelX(i) + 0.5f, 1.2f, kSlotZ - 1.9f};
+        view.transform().lookAt({kennelX(i), 0.4f, kSlotZ});
+    }
 
     Object& sun = world.createObject("Sun");
     sun.transform().setLocalEulerAngles({55, 8, 0});

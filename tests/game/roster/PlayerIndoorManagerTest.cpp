@@ -93,7 +93,7 @@ TEST(PlayerIndoorManager, ChoosingAndClearingTheCurrentDog) {
     EXPECT_EQ(PlayerIndoorManager::CurrentPlayerName, "DogB");
     EXPECT_EQ(PlayerIndoorManager::current_list_tag, 1);
     EXPECT_TRUE(infoOf(b).IsSelect());
-    EXPECT_EQ(control(b), "agent move -") << "steered";
+    EXPECT_EQ(control(b), "- move -") << "steered: the steering takes the agent off";
     EXPECT_EQ(r.roster()._camera->anchor.get(), &b);
 
     // Another dog becomes current: the first goes back to acting on its own.
@@ -147,7 +147,7 @@ TEST(PlayerIndoorManager, BackToTheSlotFreezesThenHandsControlBack) {
     EXPECT_LT(flatDistance(a.transform().position(), r.slot(0).transform().position()), 0.3f) << "the old path was dropped";
 
     r.roster().SetCurrentPlayerScriptsEnable(true, false);
-    EXPECT_EQ(control(a), "agent move -");
+    EXPECT_EQ(control(a), "- move -");
     r.roster().SetCurrentPlayerRunOrWalk(true);
     EXPECT_TRUE(a.getComponent<PLayerMove>()->is_can_run);
 }

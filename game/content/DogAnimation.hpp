@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "engine/anim/AnimatorController.hpp"
+
+namespace game {
+
+// The one animation graph every dog plays. Each trigger the dog's animation driver sends enters
+// the state of the same name from any state; the paired clips lead on by themselves (sitting down
+// ends in "Sitting", starting to eat in "Eating", standing up, finishing a meal and every one-shot
+// end in "IdleA"). The walk's bools ("Idle", "Walk", "Run", "Back") pick the matching loop.
+class DogAnimation {
+public:
+    // Built on first use and shared by every animator.
+    static std::shared_ptr<const eng::AnimatorController> Controller();
+};
+
+} // namespace game

@@ -1,0 +1,160 @@
+#include "game/dog/PLayerMove.hpp"
+
+#include <algorithm>
+
+#include "engine/core/World.hpp"
+#include "engine/nav/NavAgent.hpp"
+#include "engine/physics/CharacterController.hpp"
+#include "game/dog/PlayerAniController.hpp"
+#include "game/dog/PlayerInfo.hpp"
+#include "game/frame/ThirdPersonCameraRig.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kSpeedStep = 0.1f;        // per frame, not scaled by time
+constexpr float kForwardAtLeast = 0.1f;   // pushes this far forward speed up
+constexpr float kBackAtMost = -0.3f;      // pulls this far back reverse, and stop the turning
+constexpr float kStopAfter = 0.5f;        // seconds without input before idling
+constexpr float kRunChargeEvery = 1;      // seconds of running per Power point
+constexpr float kWalkChargeEvery = 5;
+constexpr float kSwingGain = 100;         // camera swing speed gained per second of turning
+constexpr float kSwingMax = 100;
+constexpr float kSwingBack = 50;          // degrees per second when not turning
+
+// Frame times summed in floats fall a hair short of a whole second (60 x 1/60 < 1), which
+// would stretch every timer by a frame.
+bool reached(float elapsed, float limit) { return elapsed >= limit - 1e-4f; }
+} // namespace
+
+void PLayerMove::onCreate() {
+    PLayerMoveBase::onCreate();
+    if (!agent) agent = getComponent<eng::NavAgent>();
+    if (!_charactercontroller) _charactercontroller = getComponent<eng::CharacterController>();
+}
+
+void PLayerMove::onEnable() {
+    eng::ifLive(agent, [](eng::NavAgent& a) { a.setEnabled(false); });
+    eng::ifLive(_charactercontroller, [](eng::CharacterController& c) { c.setEnabled(true); });
+}
+
+void PLayerMove::onStart() {
+    PLayerMoveBase::onStart();
+    is_first_loading = true;
+    ChangeToIdle();
+}
+
+PLayerMove::Accel PLayerMove::GetAccel() const {
+    const eng::Vec2 d = world().input().controllerDirection();
+    eng::Vec3 v{d.x, d.y, d.y};
+    if (glm::length(v) > 0) v = glm::normalize(v);
+    return {v.y <= kBackAtMost ? 0.0f : -v.x, v.y, v.z};
+}
+
+float PLayerMove::SpeedToChange(float current, float top) const {
+    const float forward = GetAccel().forward;
+    if (forward >= kForwardAtLeast) return std::min(current + kSpeedStep, top);
+    if (forward <= kBackAtMost) return std::max(current - kSpeedStep, -0.5f * walk_speed);
+    if (forward >= 0) return std::max(current - kSpeedStep, 0.0f);
+    const float slowed = current + kSpeedStep;
+    return slowed >= 0 ? 0.0f : slowed;
+}
+
+void PLayerMove::ChangeToIdle() {
+    _current_state = PlayerState::Idle;
+    is_check_toback = true;
+    current_run_speed = current_walk_speed = 0;
+    if (is_first_loading)
+        is_first_loading = false;
+    else
+        eng::ifLive(m_Animation, [](PlayerAniController& a) { a.MStartIdleAnimation(); });
+}
+
+void PLayerMove::ChangeToMove() {
+    _current_state = PlayerState::Move;
+    current_run_speed = current_walk_speed = 0;
+}
+
+void PLayerMove::CheckIdle() {
+    const Accel accel = GetAccel();
+    const bool input = accel.turn != 0 || accel.forward != 0;
+    ThirdPersonCameraRig::is_moving = input;
+    if (input) ChangeToMove();
+    if (is_check_toback)
+        eng::ifLive(_camera, [&](ThirdPersonCameraRig& rig) {
+            if (static_cast<int>(rig.MotorYaw()) != 0) {
+                pitch = rig.MotorPitch();
+                rig.SetTargetAngles(0, pitch, kSwingBack);
+            } else {
+                rig.ClearTarget();
+                is_check_toback = false;
+            }
+        });
+    cameraspeedleft = cameraspeedright = 0;
+}
+
+void PLayerMove::CheckMove() {
+    const float dt = world().time().delta();
+    const Accel accel = GetAccel();
+
+    rotation_euler = {0, -accel.turn * turn_rate * dt, 0};
+    snap_pos = transform().eulerAngles() + rotation_euler;
+    snap_pos.x = snap_pos.z = 0;
+    transform().setEulerAngles(snap_pos);
+
+    if (accel.turn != 0 || accel.forward != 0) {
+        ThirdPersonCameraRig::is_moving = true;
+    } else {
+        time_add += dt;
+        if (reached(time_add, kStopAfter)) {
+            time_add = 0;
+            ThirdPersonCameraRig::is_moving = false;
+            ChangeToIdle();
+        }
+    }
+
+    if (is_can_run) {
+        current_walk_speed = 0;
+        current_run_speed = SpeedToChange(current_run_speed, run_speed);
+    } else {
+        current_run_speed = 0;
+        current_walk_speed = SpeedToChange(current_walk_speed, walk_speed);
+    }
+
+    time_energyadd += dt;
+    if (reached(time_energyadd, is_can_run ? kRunChargeEvery : kWalkChargeEvery)) {
+        time_energyadd = 0;
+        eng::ifLive(info, [](PlayerInfo& i) { i.SetPower(-1); });
+    }
+
+    if (accel.turn < 0) {
+        cameraspeedright = std::min(cameraspeedright + dt * kSwingGain, kSwingMax);
+        cameraspeedleft = 0;
+    } else if (accel.turn > 0) {
+        cameraspeedleft = std::min(cameraspeedleft + dt * kSwingGain, kSwingMax);
+        cameraspeedright = 0;
+    } else {
+        cameraspeedleft = cameraspeedright = 0;
+    }
+}
+
+void PLayerMove::onFixedUpdate() {
+    if (_current_state != PlayerState::Move) return;
+    const float speed = is_can_run ? current_run_speed : current_walk_speed;
+    eng::ifLive(m_Animation, [&](PlayerAniController& a) {
+        if (speed <= 0)
+            a.MStartBack();
+        else if (is_can_run)
+            a.MStartRun();
+        else
+            a.MStartWalk();
+    });
+    eng::ifLive(_charactercontroller, [&](eng::CharacterController& c) { c.simpleMove(transform().forward() * speed); });
+    eng::ifLive(_camera, [&](ThirdPersonCameraRig& rig) {
+        pitch = rig.MotorPitch();
+        const float turn = GetAccel().turn;
+        rig.SetTargetAngles(0, pitch, turn < 0 ? cameraspeedright : turn > 0 ? cameraspeedleft : kSwingBack);
+    });
+}
+
+} // namespace game
