@@ -285,7 +285,7 @@ void SceneRenderer::render(eng::World& world, Vec2 screen, std::uint64_t frame) 
     frameLight_ = light;
     if (shadowMapFrame_ != world.time().frameCount()) shadowsReady_ = renderShadowMap(world, screen, light, frame);
     stats_.shadows = shadowsReady_;
-    for (eng::Camera* camera : eng::Camera::allInDrawOrder(world)) {
+    for (eng::Camera* camera : eng::Camera::visibleInDrawOrder(world)) {
         renderCamera(world, *camera, screen, light, frame);
         ++stats_.cameras;
     }

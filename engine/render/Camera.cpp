@@ -1,6 +1,7 @@
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -73,6 +74,13 @@ std::vector<Camera*> Camera::allInDrawOrder(World& world) {
     for (Camera* c : world.findObjectsOfType<Camera>())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+std::vector<Camera*> Camera::visibleInDrawOrder(World& world) {
+    std::vector<Camera*> cameras = allInDrawOrder(world);
+    const auto last = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* c) { return c->paintsOverWindow(); });
+    if (last != cameras.rend()) cameras.erase(cameras.begin(), std::prev(last.base()));
     return cameras;
 }
 

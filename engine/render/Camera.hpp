@@ -44,6 +44,11 @@ public:
     Vec4 pixelRect(Vec2 screenSize) const;
     float aspect(Vec2 screenSize) const;
     bool sees(int layer) const { return (cullingMask & Layers::bit(layer)) != 0; }
+    // Clears the whole window to a colour, so nothing drawn before it stays visible.
+    bool paintsOverWindow() const {
+        return (clear == Clear::Sky || clear == Clear::SolidColor) && viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= 1 &&
+               viewport.y + viewport.h >= 1;
+    }
 
     // A ray from the near plane through the screen point.
     Ray screenPointToRay(Vec2 screenPoint) const { return screenPointToRay(screenPoint, screenSize()); }
@@ -58,6 +63,9 @@ public:
     static Camera* main(World& world);
     // Enabled cameras in drawing order.
     static std::vector<Camera*> allInDrawOrder(World& world);
+    // The ones whose picture can be seen: those before the last camera that paints over the
+    // whole window are left out (a steering camera over the overview, say).
+    static std::vector<Camera*> visibleInDrawOrder(World& world);
 
 private:
     Vec2 screenSize() const;

@@ -100,6 +100,36 @@ TEST(Camera, MainIsTheTaggedOneAndDrawOrderFollowsDepth) {
     EXPECT_EQ(Camera::allInDrawOrder(w.world()), (std::vector<Camera*>{&first}));
 }
 
+// Cameras hidden behind a later one that clears the whole window are not drawn at all.
+TEST(Camera, OnlyCamerasThatCanBeSeenAreDrawn) {
+    struct Case {
+        const char* name;
+        Camera::Clear overClear;
+        Camera::Viewport overViewport;
+        bool underDrawn;
+    };
+    const Case cases[] = {
+        {"solid colour over the whole window", Camera::Clear::SolidColor, {}, false},
+        {"sky over the whole window", Camera::Clear::Sky, {}, false},
+        {"depth only keeps what is under it", Camera::Clear::DepthOnly, {}, true},
+        {"no clear keeps what is under it", Camera::Clear::Nothing, {}, true},
+        {"a picture-in-picture corner", Camera::Clear::SolidColor, {0.7f, 0.7f, 0.3f, 0.3f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestWorld w;
+        Camera& under = w->createObject("Overview").addComponent<Camera>();
+        Camera& over = w->createObject("Follow").addComponent<Camera>();
+        over.depth = 1;
+        over.clear = c.overClear;
+        over.viewport = c.overViewport;
+        const std::vector<Camera*> drawn = Camera::visibleInDrawOrder(w.world());
+        EXPECT_EQ(drawn, c.underDrawn ? std::vector<Camera*>({&under, &over}) : std::vector<Camera*>({&over}));
+        over.setEnabled(false);
+        EXPECT_EQ(Camera::visibleInDrawOrder(w.world()), std::vector<Camera*>({&under}));
+    }
+}
+
 TEST(Frustum, CullsBoxesOutsideTheView) {
     test::TestWorld w;
     Camera& cam = w->createObject("cam").addComponent<Camera>();
