@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/anim/AnimatorController.hpp"
 
@@ -11,8 +12,36 @@ namespace game {
 // end in "IdleA"). The walk's bools ("Idle", "Walk", "Run", "Back") pick the matching loop.
 class DogAnimation {
 public:
+    // The graph's states, in the order it declares them; None is no state of the graph.
+    enum Clip : int {
+        None,
+        IdleA,
+        IdleB,
+        IdleC,
+        Walk,
+        Run,
+        WalkBack,
+        HitLeft,
+        HitRight,
+        HitBack,
+        HitFront,
+        SitDown,
+        Sitting,
+        StandUp,
+        StartEat,
+        Eating,
+        EatEnd,
+        Listen,
+        Speak,
+        Jump,
+        Hit,
+        kClipCount
+    };
+
     // Built on first use and shared by every animator.
     static std::shared_ptr<const eng::AnimatorController> Controller();
+    // The clip of a state name; None for a name the graph lacks.
+    static Clip ClipOf(const std::string& stateName);
 };
 
 } // namespace game

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/core/World.hpp"
+#include "game/content/DogAnimation.hpp"
 
 namespace game {
 
@@ -23,46 +23,13 @@ constexpr float kHipBelowSpine = 0.04f;
 constexpr float kRumpBehindCentre = 0.16f;
 constexpr float kBodyRadius = 0.15f;
 
-enum Clip : int {
-    None,
-    IdleA,
-    IdleB,
-    IdleC,
-    Walk,
-    Run,
-    WalkBack,
-    HitLeft,
-    HitRight,
-    HitBack,
-    HitFront,
-    SitDown,
-    Sitting,
-    StandUp,
-    StartEat,
-    Eating,
-    EatEnd,
-    Listen,
-    Speak,
-    Jump,
-    Hit,
-    kClipCount
-};
-
-constexpr const char* kClipNames[kClipCount] = {"",         "IdleA",  "IdleB",   "IdleC",   "Walk",     "Run",    "WalkBack",
-                                                "HitLeft",  "HitRight", "HitBack", "HitFront", "SitDown", "Sitting", "StandUp",
-                                                "StartEat", "Eating", "EatEnd",  "Listen",  "Speak",    "Jump",   "Hit"};
+using enum DogAnimation::Clip;
 
 constexpr const char* kPartPaths[DogPose::kPartCount] = {"Model/Body",      "Model/Neck",      "Model/Head",  "Model/Head/EarL",
                                                          "Model/Head/EarR", "Model/Tail",      "Model/LegFL", "Model/LegFR",
                                                          "Model/LegBL",     "Model/LegBR"};
 
 constexpr int kLegs[] = {DogPose::LegFL, DogPose::LegFR, DogPose::LegBL, DogPose::LegBR};
-
-int clipOf(const std::string& name) {
-    for (int c = 1; c < kClipCount; ++c)
-        if (name == kClipNames[c]) return c;
-    return None;
-}
 
 float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 float smooth(float x) {
@@ -473,7 +440,7 @@ void DogPose::onLateUpdate() {
 
     if (a->stateSerial() != serial_) {
         serial_ = a->stateSerial();
-        clip_ = clipOf(a->currentStateName());
+        clip_ = DogAnimation::ClipOf(a->currentStateName());
         from_ = out_;
         blendTime_ = 0;
     }
