@@ -1,9 +1,6 @@
 #include "game/dog/PLayerMoveBase.hpp"
 
 #include "engine/core/World.hpp"
-#include "game/dog/PlayerAniController.hpp"
-#include "game/dog/PlayerInfo.hpp"
-#include "game/frame/ThirdPersonCameraRig.hpp"
 
 namespace game {
 
