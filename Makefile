@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 ARGS ?=
 
-.PHONY: run test sanitize deps build bench tidy clean
+.PHONY: run test sanitize deps build bench tidy format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,10 @@ bench: build
 # clang-tidy over what changed (work tree and last commit).
 tidy: build
 	@bash scripts/tidy-changed.sh
+
+# Formats every C++ file with the root .clang-format.
+format:
+	@git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format -i
 
 clean:
 	rm -rf build

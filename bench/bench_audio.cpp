@@ -7,6 +7,8 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "game/content/SynthBank.hpp"
+#include "game/frame/AudioManager.hpp"
+#include "game/scenes/SceneAudio.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -29,7 +31,9 @@ void BM_SynthesiseClip(benchmark::State& state) {
         benchmark::DoNotOptimize(bank.clip(name));
     }
 }
-BENCHMARK(BM_SynthesiseClip)->DenseRange(0, static_cast<int>(game::SynthBank::kNames.size()) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseClip)
+    ->DenseRange(0, static_cast<int>(game::SynthBank::kNames.size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 struct Voices {
     eng::test::TestWorld w;
@@ -41,7 +45,7 @@ struct Voices {
             auto& s = w->createObject("voice").addComponent<eng::AudioSource>();
             s.clip = bank.clip(i % 2 ? "water" : "music_house");
             s.loop = true;
-            s.pitch = 0.8f + 0.05f * static_cast<float>(i % 9);  // resampled, as most voices are
+            s.pitch = 0.8f + 0.05f * static_cast<float>(i % 9); // resampled, as most voices are
             s.volume = 0.5f;
             s.play();
         }
@@ -68,7 +72,7 @@ BENCHMARK(BM_MixDeviceBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrose
 // whose volume changes every frame.
 void BM_MixerFrameBookkeeping(benchmark::State& state) {
     Voices v(static_cast<int>(state.range(0)));
-    v.mixer.renderer()->setPulledByDevice(true);  // as on the desktop: no mixing on this thread
+    v.mixer.renderer()->setPulledByDevice(true); // as on the desktop: no mixing on this thread
     auto sources = v.w->findObjectsOfType<eng::AudioSource>();
     float volume = 0.5f;
     for (auto _ : state) {
@@ -78,6 +82,31 @@ void BM_MixerFrameBookkeeping(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MixerFrameBookkeeping)->Arg(8)->Arg(176)->Unit(benchmark::kMicrosecond);
+
+// What a busy moment of play costs the audio thread: the room's music plus five effects at once
+// through the game's sound service (its five-source pool full), mixed and limited for one second
+// of sound in device-sized buffers. The goal is under 1% of one core: share_of_core < 0.01.
+void BM_MixMusicAndFiveEffectsForOneSecond(benchmark::State& state) {
+    eng::test::TestWorld w;
+    game::buildAudioManager(w.world(), {"music_house", "music_menu"});
+    game::SynthBank& bank = game::SynthBank::of(w.world());
+    for (const char* name : {"pour", "water", "brush", "cheer", "whoosh"}) {
+        const int index = game::AudioManager::PlaySound(bank.clip(name));
+        game::AudioManager::GetPLayAudioSource(index)->loop = true; // keep all five sounding
+    }
+    w.step();
+    auto renderer = eng::AudioMixer::of(w.world()).renderer();
+    constexpr std::size_t kBuffer = 512;
+    std::vector<float> buffer(kBuffer * 2);
+    for (auto _ : state) {
+        for (std::size_t done = 0; done < 48000; done += kBuffer) renderer->render(buffer.data(), kBuffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    // CPU seconds per second of sound.
+    state.counters["share_of_core"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MixMusicAndFiveEffectsForOneSecond)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

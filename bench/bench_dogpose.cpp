@@ -28,8 +28,8 @@ void BM_DogPoseEightDogs(benchmark::State& state) {
         for (eng::Animator* a : animators) a->tick(1.0f / 60.0f);
         for (game::DogPose* p : poses) p->onLateUpdate();
     }
-    state.counters["per_dog"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 8, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_dog"] = benchmark::Counter(static_cast<double>(state.iterations()) * 8,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DogPoseEightDogs)->Unit(benchmark::kMicrosecond);
 

@@ -18,8 +18,8 @@ void BM_FrameWithComponents(benchmark::State& state) {
     for (int i = 0; i < count; ++i) w->createObject("spinner").addComponent<Spinner>();
     w.step(2);
     for (auto _ : state) w->runFrame(eng::test::TestWorld::kStep);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -40,8 +40,8 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     }
     w.step(2);
     for (auto _ : state) w->runFrame(eng::test::TestWorld::kStep);
-    state.counters["ns_per_routine"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_routine"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -17,7 +17,7 @@ struct Room {
         for (char c = 'A'; c <= 'H'; ++c) w->prefs().setInt(std::string("buyDog") + c, 1);
         game::registerGameScenes(w.world());
         w.loadNow("Scene_LivingRoom");
-        w.advance(0.5);  // past the dogs' settle
+        w.advance(0.5); // past the dogs' settle
     }
     eng::NavSystem& nav() { return *w->system<eng::NavSystem>(); }
 };
@@ -45,6 +45,13 @@ BENCHMARK(BM_LivingRoomPathQuery)->Unit(benchmark::kMicrosecond);
 void BM_LivingRoomFrame(benchmark::State& state) {
     Room room;
     state.counters["dogs"] = game::PlayerIndoorManager::instance->GetPlayerLength();
+    std::size_t components = 0;
+    for (eng::Object* o : room.w->liveObjects()) components += o->components().size();
+    state.counters["components"] = static_cast<double>(components);
+    state.counters["updating"] = static_cast<double>(room.w->listedFor(eng::Hook::Update));
+    state.counters["late"] = static_cast<double>(room.w->listedFor(eng::Hook::LateUpdate));
+    state.counters["fixed"] = static_cast<double>(room.w->listedFor(eng::Hook::FixedUpdate));
+    state.counters["gui"] = static_cast<double>(room.w->listedFor(eng::Hook::Gui));
     for (auto _ : state) room.w->runFrame(eng::test::TestWorld::kStep);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,8 @@ eng::NavBuildInput livingRoom() {
     in.obstacles.push_back({{3, 0.5f, 4}, {1.2f, 0.5f, 0.3f}, {1, 0, 0, 0}});
     in.obstacles.push_back({{4, 0.2f, -2}, {0.5f, 0.2f, 1.0f}, {1, 0, 0, 0}});
     in.obstacles.push_back({{6, 0.3f, 3.5f}, {1.0f, 0.3f, 0.6f}, {1, 0, 0, 0}});
-    for (int i = 0; i < 8; ++i) in.obstacles.push_back({{-7 + i * 1.6f, 0.4f, -5.2f}, {0.5f, 0.4f, 0.5f}, {1, 0, 0, 0}});
+    for (int i = 0; i < 8; ++i)
+        in.obstacles.push_back({{-7 + i * 1.6f, 0.4f, -5.2f}, {0.5f, 0.4f, 0.5f}, {1, 0, 0, 0}});
     return in;
 }
 

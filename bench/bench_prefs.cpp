@@ -76,8 +76,8 @@ void BM_PrefsFrameWritesBackToBack(benchmark::State& state) {
         prefs->commitFrame();
     }
     prefs->flush();
-    state.counters["ns_per_write"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * kWritesPerFrame), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_write"] = benchmark::Counter(static_cast<double>(state.iterations() * kWritesPerFrame),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PrefsFrameWritesBackToBack)->UseRealTime();
 
@@ -133,7 +133,8 @@ void BM_WholeFileRewritePerWrite(benchmark::State& state) {
     BenchDir dir;
     const bool sync = state.range(0) != 0;
     std::map<std::string, std::string> values;
-    for (int k = 0; k < kStoredKeys; ++k) values["Dog" + std::to_string(k % 8) + "/Stat" + std::to_string(k)] = std::to_string(k);
+    for (int k = 0; k < kStoredKeys; ++k)
+        values["Dog" + std::to_string(k % 8) + "/Stat" + std::to_string(k)] = std::to_string(k);
     const std::string file = (dir.path / "prefs.txt").string();
     const std::string temp = file + ".tmp";
     int n = 0;

@@ -10,8 +10,8 @@
 #include "game/scenes/GameScenes.hpp"
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
-#include "platform/SceneRenderer.hpp"
 #include "platform/RenderFixtures.hpp"
+#include "platform/SceneRenderer.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -35,7 +35,7 @@ void renderFrames(benchmark::State& state, Shadows shadows) {
         for (eng::Light* l : w->findObjectsOfType<eng::Light>()) l->shadows = false;
     const eng::UiDrawList ui = eng::test::buildStressUi(static_cast<int>(state.range(1)));
     backend.extraUi = {&ui};
-    w.step(3);   // uploads and glyphs out of the way
+    w.step(3); // uploads and glyphs out of the way
     glFinish();
     // One caster that moves every frame, so the shadow map must be drawn again each time.
     eng::Transform& mover = w->findObjectsOfType<eng::MeshRenderer>().back()->transform();

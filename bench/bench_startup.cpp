@@ -25,12 +25,13 @@ void startUp(benchmark::State& state, const std::string& scene) {
             config.paceFrames = false;
             platform::DesktopBackend backend(config);
             eng::World world(eng::WorldConfig{
-                1, [&](eng::Log& log) -> std::unique_ptr<eng::Prefs> { return eng::SqlitePrefs::open(prefsPath, log); }, &backend});
+                1, [&](eng::Log& log) -> std::unique_ptr<eng::Prefs> { return eng::SqlitePrefs::open(prefsPath, log); },
+                &backend});
             backend.attach(world);
             game::registerGameScenes(world);
             world.loadScene(scene.empty() ? game::firstSceneName() : scene);
             world.runFrame(1.0f / 60.0f);
-            world.runFrame(1.0f / 60.0f);   // the frame that shows the loaded scene
+            world.runFrame(1.0f / 60.0f); // the frame that shows the loaded scene
             backend.present();
             if (backend.renderer()) glFinish();
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

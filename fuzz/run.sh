@@ -1,15 +1,51 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer and runs each briefly: SECONDS_EACH (default 15).
+# Any sanitizer report or crash stops the run, prints the report and fails (exit 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="build/fuzz"
 mkdir -p "$out"
-flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL)
-clang++ "${flags[@]}" fuzz/fuzz_input_script.cpp engine/input/InputScript.cpp engine/input/Input.cpp -o "$out/fuzz_input_script"
-clang++ "${flags[@]}" fuzz/fuzz_prefs_file.cpp engine/prefs/*.cpp engine/core/Log.cpp -lsqlite3 -pthread -o "$out/fuzz_prefs_file"
-for target in fuzz_input_script fuzz_prefs_file; do
-  corpus="$out/corpus-$target"
+sanitizers=address,undefined,float-cast-overflow
+flags=(-std=c++20 -O1 -g -fno-sanitize-recover=all -I. -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL)
+store_sources=(engine/prefs/*.cpp engine/core/Log.cpp)
+clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_drawlines_progress.cpp \
+  game/minigames/drawlines/ProgressFile.cpp -o "$out/fuzz_drawlines_progress"
+clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_capped_json.cpp engine/json/CappedJson.cpp \
+  -o "$out/fuzz_capped_json"
+clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_input_script.cpp engine/input/InputScript.cpp \
+  engine/input/Input.cpp -o "$out/fuzz_input_script"
+clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers -I/usr/include/stb fuzz/fuzz_more_apps_descriptor.cpp \
+  game/ads/MoreAppsTypes.cpp game/ads/MoreAppsFiles.cpp engine/json/CappedJson.cpp -o "$out/fuzz_more_apps_descriptor"
+clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_prefs_file.cpp "${store_sources[@]}" -lsqlite3 -pthread \
+  -o "$out/fuzz_prefs_file"
+
+# The store fuzzer starts from real stores, written by the store itself.
+clang++ "${flags[@]}" -fsanitize=$sanitizers fuzz/make_store_seeds.cpp "${store_sources[@]}" -lsqlite3 -pthread \
+  -o "$out/make_store_seeds"
+"$out/make_store_seeds" "$out/seeds-prefs_file"
+
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+# target, its seeds, the longest input: a script line is short; a real store is a few pages.
+fuzz() {
+  local target=$1 seeds=$2 max_len=$3
+  local corpus="$out/corpus-$target" log="$out/$target.log"
   mkdir -p "$corpus"
-  echo "== fuzzing $target for ${SECONDS_EACH:-15} s"
-  ASAN_OPTIONS=detect_leaks=1 "$out/$target" -max_total_time="${SECONDS_EACH:-15}" -max_len=4096 "$corpus" fuzz/seeds 2>&1 | tail -25
-done
+  echo "== fuzzing $target for ${SECONDS_EACH:-15} s (inputs up to $max_len bytes)"
+  local status=0
+  "$out/$target" -max_total_time="${SECONDS_EACH:-15}" -max_len="$max_len" -artifact_prefix="$out/$target-" \
+    -print_final_stats=1 "$corpus" "$seeds" > "$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ] || grep -qE 'runtime error:|ERROR: (Address|Leak|Undefined)Sanitizer|ERROR: libFuzzer' "$log"; then
+    echo "!! $target failed (exit $status); the report:"
+    sed -n '/runtime error:\|==ERROR:\|ERROR: libFuzzer\|^==[0-9]*== ERROR/,$p' "$log"
+    exit 1
+  fi
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$log" || tail -3 "$log"
+}
+
+fuzz fuzz_input_script fuzz/seeds/input_script 4096
+fuzz fuzz_prefs_file "$out/seeds-prefs_file" 65536
+fuzz fuzz_capped_json fuzz/seeds/json 4096
+fuzz fuzz_more_apps_descriptor fuzz/seeds/more_apps 8192
+fuzz fuzz_drawlines_progress fuzz/seeds/drawlines 65536

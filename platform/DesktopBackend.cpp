@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
 #include "engine/core/World.hpp"
+#include "platform/CurlHttpClient.hpp"
 #include "platform/GlRenderer.hpp"
 #include "platform/GlWindow.hpp"
 #include "platform/PngWriter.hpp"
 #include "platform/SdlInput.hpp"
+#include "platform/SdlLinkOpener.hpp"
 #include "platform/TtfFontMetrics.hpp"
 #include "platform/Typesetter.hpp"
 
@@ -27,6 +30,10 @@ DesktopBackend::DesktopBackend(DesktopConfig config) : config_(std::move(config)
     if (window_) {
         mode_ = window_->offscreen() ? Mode::Offscreen : Mode::Window;
         renderer_ = std::make_unique<GlRenderer>(text_);
+        fences_ = std::make_unique<FrameFences>(2);
+        renderer_->sceneScale = config_.sceneScale > 0             ? std::min(config_.sceneScale, 1.0f)
+                                : GlRenderer::softwareRasteriser() ? 0.5f
+                                                                   : 1.0f;
         pacer_.setVsync(window_->vsync());
     }
     input_ = std::make_unique<SdlInput>();
@@ -34,7 +41,8 @@ DesktopBackend::DesktopBackend(DesktopConfig config) : config_(std::move(config)
 
 DesktopBackend::~DesktopBackend() {
     for (auto& write : screenshotWrites_) write.wait();
-    renderer_.reset();   // GL objects go while their context is alive
+    fences_.reset(); // GL objects go while their context is alive
+    renderer_.reset();
     window_.reset();
     input_.reset();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -43,8 +51,12 @@ DesktopBackend::~DesktopBackend() {
 
 void DesktopBackend::attach(eng::World& world) {
     world_ = &world;
+    world.provide<eng::HttpClient>(std::make_shared<CurlHttpClient>(world)); // headless runs stay offline
+    // Only a window a player sits at opens a browser; offscreen runs and tests log links instead.
+    if (mode_ == Mode::Window) world.provide<eng::LinkOpener>(std::make_shared<SdlLinkOpener>(world.log()));
     if (text_->fonts.available())
-        world.provide<eng::FontMetrics>(std::make_shared<TtfFontMetrics>(std::shared_ptr<TextLayout>(text_, &text_->layout)));
+        world.provide<eng::FontMetrics>(
+            std::make_shared<TtfFontMetrics>(std::shared_ptr<TextLayout>(text_, &text_->layout)));
 }
 
 eng::Vec2 DesktopBackend::screenSize() const {
@@ -93,25 +105,32 @@ bool DesktopBackend::saveScreenshot(const std::string& path) {
 }
 
 void DesktopBackend::saveF12Screenshot() {
-    std::erase_if(screenshotWrites_, [](std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(screenshotWrites_, [](std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::filesystem::path folder = config_.screenshotFolder.empty() ? std::filesystem::current_path() : config_.screenshotFolder;
+    const std::filesystem::path folder =
+        config_.screenshotFolder.empty() ? std::filesystem::current_path() : config_.screenshotFolder;
     std::filesystem::path path = folder / (std::string("screenshot-") + stamp + ".png");
-    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
+    for (int n = 2; std::filesystem::exists(path); ++n)
+        path = folder / (std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
     // Encoding takes longer than a frame; the pixels are copied and written on a worker.
     screenshotWrites_.push_back(std::async(std::launch::async, [image = renderer_->readPixels(screenSize()), path] {
-        if (writePng(path.string(), image)) eng::log().info("Screenshot saved: " + path.string());
-        else eng::log().error("Cannot write the screenshot " + path.string());
+        if (writePng(path.string(), image))
+            eng::log().info("Screenshot saved: " + path.string());
+        else
+            eng::log().error("Cannot write the screenshot " + path.string());
     }));
 }
 
 void DesktopBackend::present() {
     if (!framePending_ || !window_) return;
     window_->swap();
+    if (fences_) fences_->frameSubmitted();
     framePending_ = false;
     ++framesPresented_;
     if (config_.paceFrames && !config_.renderOnDemand) pacer_.framePresented();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Backend.hpp"
 #include "engine/ui/UiDrawList.hpp"
+#include "platform/FrameFences.hpp"
 #include "platform/FramePacer.hpp"
 
 namespace eng {
@@ -30,6 +31,9 @@ struct DesktopConfig {
     bool renderOnDemand = false;
     // Hold ~60 frames a second when the display's vsync does not.
     bool paceFrames = true;
+    // The 3D view's resolution against the window's (GlRenderer::sceneScale); 0 picks it: half on
+    // a software rasteriser, full on a GPU. Widgets and text are always drawn at full resolution.
+    float sceneScale = 1.0f;
     // Where F12 saves screenshots.
     std::filesystem::path screenshotFolder;
 };
@@ -66,6 +70,8 @@ public:
     // Milliseconds the last render() took on the CPU side, and frames presented so far.
     double lastRenderMilliseconds() const { return lastRenderMs_; }
     std::uint64_t framesPresented() const { return framesPresented_; }
+    // At most two frames in flight: the one the GPU is finishing and the one being built.
+    const FrameFences* fences() const { return fences_.get(); }
 
 private:
     void draw(eng::World& world);
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     FramePacer pacer_;
+    std::unique_ptr<FrameFences> fences_;
     eng::World* world_ = nullptr;
     bool framePending_ = false;
     bool drawnThisFrame_ = false;

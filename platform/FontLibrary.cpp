@@ -20,15 +20,21 @@ std::string firstExisting(const std::vector<std::string>& paths) {
 } // namespace
 
 std::vector<std::string> FontLibrary::defaultRegularPaths() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
-            "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf",
-            "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", "/usr/share/fonts/truetype/freefont/FreeSans.ttf"};
+    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "/usr/share/fonts/TTF/DejaVuSans.ttf",
+            "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+            "/usr/local/share/fonts/DejaVuSans.ttf",
+            "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+            "/usr/share/fonts/truetype/freefont/FreeSans.ttf"};
 }
 
 std::vector<std::string> FontLibrary::defaultBoldPaths() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-            "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf", "/usr/local/share/fonts/DejaVuSans-Bold.ttf",
-            "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf"};
+    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
+            "/usr/local/share/fonts/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+            "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf"};
 }
 
 FontLibrary::FontLibrary(std::vector<std::string> regularPaths, std::vector<std::string> boldPaths) {
@@ -49,7 +55,8 @@ FontLibrary::FontLibrary(std::vector<std::string> regularPaths, std::vector<std:
         fakeBold_ = true;
     }
     if (regularPath_ != regularPaths.front() || (!fakeBold_ && boldPath_ != boldPaths.front()) || fakeBold_)
-        eng::log().warning("DejaVu Sans not found where expected; using " + regularPath_ + (fakeBold_ ? " (bold drawn from it)" : ""));
+        eng::log().warning("DejaVu Sans not found where expected; using " + regularPath_ +
+                           (fakeBold_ ? " (bold drawn from it)" : ""));
 }
 
 FontLibrary::~FontLibrary() {
@@ -70,7 +77,8 @@ TTF_Font* FontLibrary::font(bool bold, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
     if (!f) {
-        eng::log().warning(std::string("Cannot open the font at size ") + std::to_string(pixelSize) + ": " + TTF_GetError());
+        eng::log().warning(std::string("Cannot open the font at size ") + std::to_string(pixelSize) + ": " +
+                           TTF_GetError());
     } else {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (bold && fakeBold_) TTF_SetFontStyle(f, TTF_STYLE_BOLD);

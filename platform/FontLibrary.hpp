@@ -31,7 +31,7 @@ public:
 
 private:
     std::string regularPath_, boldPath_;
-    bool fakeBold_ = false;   // no bold face: the regular one drawn with a bold style
+    bool fakeBold_ = false; // no bold face: the regular one drawn with a bold style
     bool ttfReady_ = false;
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
 };

@@ -1,6 +1,14 @@
 #include "platform/GlRenderer.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderRegistry.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "platform/GlyphTexture.hpp"
@@ -11,39 +19,169 @@
 namespace platform {
 
 GlRenderer::GlRenderer(std::shared_ptr<Typesetter> text)
-    : text_(std::move(text)), textures_(std::make_unique<GpuTextureCache>()), glyphs_(std::make_unique<GlyphTexture>(text_->atlas)),
-      meshes_(std::make_unique<GpuMeshCache>()),
+    : text_(std::move(text)), textures_(std::make_unique<GpuTextureCache>()),
+      glyphs_(std::make_unique<GlyphTexture>(text_->atlas)), meshes_(std::make_unique<GpuMeshCache>()),
       scene_(std::make_unique<SceneRenderer>(*meshes_, *textures_, *text_, *glyphs_)),
       ui_(std::make_unique<UiRenderer>(*textures_, *text_)) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColor_) glDeleteTextures(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+}
 
-void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vector<const eng::UiDrawList*>& extraUi, bool continuous) {
+bool GlRenderer::softwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string renderer(name);
+    for (const char* software : {"llvmpipe", "softpipe", "SWR", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
+bool GlRenderer::bindSceneTarget(int width, int height) {
+    if (width != sceneTargetWidth_ || height != sceneTargetHeight_) {
+        if (!sceneFbo_) {
+            glGenFramebuffers(1, &sceneFbo_);
+            glGenTextures(1, &sceneColor_);
+            glGenRenderbuffers(1, &sceneDepth_);
+        }
+        glBindTexture(GL_TEXTURE_2D, sceneColor_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            eng::log().warning("The 3D view is drawn at full resolution: its smaller target cannot be made here");
+            sceneScale = 1.0f;
+            return false;
+        }
+        sceneTargetWidth_ = width;
+        sceneTargetHeight_ = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    return true;
+}
+
+void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vector<const eng::UiDrawList*>& extraUi,
+                             bool continuous) {
     ++frame_;
     if (text_->atlas.nearlyFull()) text_->atlas.reset();
-    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    eng::UiSystem* uiSystem = world.system<eng::UiSystem>();
+    // Behind an opaque full-screen panel (a loading screen) the 3D view would be drawn for nothing,
+    // and so would the shadow map; both catch up on the first frame the panel is gone.
+    sceneHidden_ = uiCoversScreen(uiSystem, extraUi, size);
 
-    scene_->render(world, size, frame_);
-    glFlush();   // the rasteriser fills the 3D view while the UI is laid out
+    const auto clear = [this](int width, int height) {
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(size.x * sceneScale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(size.y * sceneScale)));
+    sceneSize_ = size;
+    if (sceneHidden_) {
+        clear(width, height);
+        scene_->skipFrame();
+    } else if (sceneScale < 1.0f && sceneWidth < width && bindSceneTarget(sceneWidth, sceneHeight)) {
+        // The view is drawn small, then stretched over the whole window (which it fills, so the
+        // window needs no clear of its own); the UI goes on top at full resolution.
+        sceneSize_ = {static_cast<float>(sceneWidth), static_cast<float>(sceneHeight)};
+        clear(sceneWidth, sceneHeight);
+        scene_->render(world, sceneSize_, frame_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glFlush(); // the rasteriser fills the 3D view while the UI is laid out
+    } else {
+        clear(width, height);
+        scene_->render(world, size, frame_);
+        glFlush();
+    }
 
     const eng::SpriteAtlas* atlas = world.service<eng::SpriteAtlas>();
-    if (eng::UiSystem* uiSystem = world.system<eng::UiSystem>()) {
+    if (uiSystem) {
         for (const eng::UiDrawList& list : uiSystem->drawLists()) ui_->draw(list, size, *glyphs_, frame_, atlas);
         ui_->draw(uiSystem->guiDrawList(), size, *glyphs_, frame_, atlas);
     }
     for (const eng::UiDrawList* list : extraUi)
         if (list) ui_->draw(*list, size, *glyphs_, frame_, atlas);
     glDisable(GL_BLEND);
-    if (continuous) scene_->prepareNextFrame(world, size, frame_);
+    if (continuous && !sceneHidden_) scene_->prepareNextFrame(world, sceneSize_, frame_);
+    glViewport(0, 0, width, height);
 
-    if (frame_ % 120 == 0) {
+    if (world.sceneActivations() != sceneActivations_) {
+        sceneActivations_ = world.sceneActivations();
+        dropWhatNoSceneUses(world);
+    } else if (frame_ % 120 == 0) {
         meshes_->collectGarbage(frame_);
         textures_->collectGarbage(frame_);
     }
+}
+
+bool GlRenderer::coversScreen(const eng::UiDrawCommand& c, eng::Vec2 size) {
+    if (c.kind != eng::UiDrawCommand::Kind::Rect || c.color.a < 1.0f || c.borderWidth > 0 || c.rotationDegrees != 0)
+        return false;
+    // A rounded corner shows what is behind it; it is safe when even the rect inset by the radius covers.
+    const eng::UiRect inner{c.rect.x + c.cornerRadius, c.rect.y + c.cornerRadius, c.rect.w - 2 * c.cornerRadius,
+                            c.rect.h - 2 * c.cornerRadius};
+    const auto covers = [size](const eng::UiRect& r) {
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= size.x && r.y + r.h >= size.y;
+    };
+    const bool cornersOff = c.cornerRadius <= 0 || covers(inner);
+    return covers(c.rect) && cornersOff && (!c.clipped || covers(c.clip));
+}
+
+bool GlRenderer::uiCoversScreen(eng::UiSystem* ui, const std::vector<const eng::UiDrawList*>& extraUi, eng::Vec2 size) {
+    const auto anyCovers = [size](const eng::UiDrawList& list) {
+        for (const eng::UiDrawCommand& c : list.commands)
+            if (coversScreen(c, size)) return true;
+        return false;
+    };
+    if (ui) {
+        for (const eng::UiDrawList& list : ui->drawLists())
+            if (anyCovers(list)) return true;
+        if (anyCovers(ui->guiDrawList())) return true;
+    }
+    for (const eng::UiDrawList* list : extraUi)
+        if (list && anyCovers(*list)) return true;
+    return false;
+}
+
+std::size_t GlRenderer::gpuMeshCount() const { return meshes_->size(); }
+std::size_t GlRenderer::gpuTextureCount() const { return textures_->size(); }
+
+void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
+    // Headless runs draw only their screenshot frames, too few for the frame-count trim above;
+    // a scene change is the moment when most of what the caches hold stops being used.
+    eng::RenderRegistry& registry = eng::RenderRegistry::of(world);
+    std::unordered_set<const eng::Mesh*> meshes;
+    std::unordered_set<const void*> textures;
+    for (const eng::MeshRenderer* r : registry.meshes()) {
+        if (r->mesh) {
+            meshes.insert(r->mesh.get());
+            if (r->mesh->coarse) meshes.insert(r->mesh->coarse.get());
+        }
+        if (r->material.texture) textures.insert(r->material.texture.get());
+    }
+    for (const eng::SpriteRenderer* s : registry.sprites())
+        if (s->texture) textures.insert(s->texture.get());
+    if (const eng::SpriteAtlas* atlas = world.service<eng::SpriteAtlas>()) textures.insert(atlas);
+    meshes_->keepOnly(meshes);
+    textures_->keepOnly(textures);
 }
 
 Image GlRenderer::readPixels(eng::Vec2 size) const {
@@ -58,8 +196,8 @@ Image GlRenderer::readPixels(eng::Vec2 size) const {
     // GL rows start at the bottom.
     image.pixels.resize(flipped.size());
     for (int y = 0; y < image.height; ++y)
-        std::copy_n(flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(image.height - 1 - y)), row,
-                    image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(image.height - 1 - y)),
+                    row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     return image;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <epoxy/gl.h>
+
 #include <memory>
 #include <vector>
 
@@ -9,8 +11,9 @@
 #include "platform/UiRenderer.hpp"
 
 namespace eng {
+class UiSystem;
 class World;
-}
+} // namespace eng
 
 namespace platform {
 
@@ -39,6 +42,19 @@ public:
     UiRenderer& ui() { return *ui_; }
     Typesetter& text() { return *text_; }
     std::uint64_t frame() const { return frame_; }
+    // What the GPU caches hold: meshes, and textures (atlases included).
+    std::size_t gpuMeshCount() const;
+    std::size_t gpuTextureCount() const;
+    // Whether the last frame skipped its cameras because an opaque UI rect covered the window.
+    bool sceneHidden() const { return sceneHidden_; }
+    // An opaque rect (no border, no turn, any rounding off screen) over the whole window.
+    static bool coversScreen(const eng::UiDrawCommand& command, eng::Vec2 size);
+    // The 3D view's resolution against the window's (widgets and text are always drawn at full
+    // resolution over it). Below 1 the view is drawn smaller and scaled up: on a software
+    // rasteriser, where every pixel is shaded on the CPU, that is most of a frame's cost.
+    float sceneScale = 1.0f;
+    // Whether OpenGL here runs on the CPU (Mesa's llvmpipe, softpipe and the like).
+    static bool softwareRasteriser();
     // Behind everything when no camera covers the window.
     eng::Color clearColor = eng::Color::rgb(0x2b3a4a);
 
@@ -50,6 +66,18 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::uint64_t frame_ = 0;
+    std::uint64_t sceneActivations_ = 0;
+
+    bool sceneHidden_ = false;
+    // The 3D view's own target while sceneScale < 1.
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneTargetWidth_ = 0, sceneTargetHeight_ = 0;
+    eng::Vec2 sceneSize_{0, 0}; // what the 3D view was drawn at this frame
+
+    bool bindSceneTarget(int width, int height);
+
+    void dropWhatNoSceneUses(eng::World& world);
+    static bool uiCoversScreen(eng::UiSystem* ui, const std::vector<const eng::UiDrawList*>& extraUi, eng::Vec2 size);
 };
 
 } // namespace platform

@@ -20,7 +20,8 @@ GLuint compile(GLenum type, const char* source, const std::string& name) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> text(static_cast<std::size_t>(std::max(length, 1)));
         glGetShaderInfoLog(shader, length, nullptr, text.data());
-        eng::log().error("Shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + " does not compile: " + text.data());
+        eng::log().error("Shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                         " does not compile: " + text.data());
         glDeleteShader(shader);
         return 0;
     }

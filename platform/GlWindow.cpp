@@ -14,8 +14,10 @@ std::unique_ptr<GlWindow> GlWindow::tryOpen(const GlWindowConfig& config, const 
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // Override: the fallback must win over an SDL_VIDEODRIVER that names a driver that failed.
     // Without one, SDL's own choice (and SDL_VIDEODRIVER) applies again.
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (driver)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -35,7 +37,8 @@ std::unique_ptr<GlWindow> GlWindow::tryOpen(const GlWindowConfig& config, const 
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto w = std::unique_ptr<GlWindow>(new GlWindow());
     w->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                  config.height, flags);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;

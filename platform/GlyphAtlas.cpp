@@ -10,7 +10,8 @@
 namespace platform {
 
 GlyphAtlas::GlyphAtlas(FontLibrary& fonts, int size)
-    : fonts_(fonts), size_(size), pixels_(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0), dirtyEnd_(size) {}
+    : fonts_(fonts), size_(size), pixels_(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0),
+      dirtyEnd_(size) {}
 
 void GlyphAtlas::reset() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
@@ -28,7 +29,8 @@ float GlyphAtlas::advance(bool bold, int rasterSize, char32_t cp) {
     float a = 0;
     if (TTF_Font* f = fonts_.font(bold, rasterSize)) {
         int adv = 0;
-        if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &adv) == 0) a = static_cast<float>(adv);
+        if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &adv) == 0)
+            a = static_cast<float>(adv);
     }
     advances_[k] = a;
     return a;
@@ -36,7 +38,9 @@ float GlyphAtlas::advance(bool bold, int rasterSize, char32_t cp) {
 
 float GlyphAtlas::kerning(bool bold, int rasterSize, char32_t previous, char32_t cp) {
     TTF_Font* f = fonts_.font(bold, rasterSize);
-    return f ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(f, static_cast<Uint32>(previous), static_cast<Uint32>(cp))) : 0.0f;
+    return f ? static_cast<float>(
+                   TTF_GetFontKerningSizeGlyphs32(f, static_cast<Uint32>(previous), static_cast<Uint32>(cp)))
+             : 0.0f;
 }
 
 float GlyphAtlas::lineSkip(bool bold, int rasterSize) {
@@ -67,7 +71,9 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(bool bold, int rasterSize, char32_t cp) 
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return g;
-    auto alphaAt = [&](int x, int y) { return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]; };
+    auto alphaAt = [&](int x, int y) {
+        return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    };
     int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
     for (int y = 0; y < rgba->h; ++y)
         for (int x = 0; x < rgba->w; ++x)
@@ -88,8 +94,8 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(bool bold, int rasterSize, char32_t cp) 
         if (shelfY_ + h + 1 <= size_ && w + 2 <= size_) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    pixels_[static_cast<std::size_t>(shelfY_ + y) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(shelfX_ + x)] =
-                        alphaAt(x0 + x, y0 + y);
+                    pixels_[static_cast<std::size_t>(shelfY_ + y) * static_cast<std::size_t>(size_) +
+                            static_cast<std::size_t>(shelfX_ + x)] = alphaAt(x0 + x, y0 + y);
             // The rendered surface puts the pen at x = max(0, -minx) and the baseline at the ascent.
             g = Glyph{true, shelfX_, shelfY_, w, h, x0 - std::max(0, -minx), y0 - TTF_FontAscent(f), g.advance};
             shelfX_ += w + 1;

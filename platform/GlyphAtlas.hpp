@@ -12,9 +12,9 @@ class FontLibrary;
 class GlyphAtlas {
 public:
     struct Glyph {
-        bool inAtlas = false;          // false: nothing to draw (a space, or the atlas is full)
-        int x = 0, y = 0, w = 0, h = 0;  // in the atlas image
-        int left = 0, top = 0;         // bitmap corner relative to the pen on the baseline, y down
+        bool inAtlas = false;           // false: nothing to draw (a space, or the atlas is full)
+        int x = 0, y = 0, w = 0, h = 0; // in the atlas image
+        int left = 0, top = 0;          // bitmap corner relative to the pen on the baseline, y down
         float advance = 0;
     };
 

@@ -22,7 +22,8 @@ GLuint GlyphTexture::sync() {
         glBindTexture(GL_TEXTURE_2D, id_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, atlas_.size(), end - begin, GL_RED, GL_UNSIGNED_BYTE,
-                        atlas_.pixels().data() + static_cast<std::size_t>(begin) * static_cast<std::size_t>(atlas_.size()));
+                        atlas_.pixels().data() +
+                            static_cast<std::size_t>(begin) * static_cast<std::size_t>(atlas_.size()));
         atlas_.clearDirty();
     }
     return id_;

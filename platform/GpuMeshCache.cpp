@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 namespace platform {
 
 namespace {
@@ -42,7 +41,8 @@ void GpuMeshCache::upload(Entry& e, const eng::Mesh& mesh) {
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
@@ -73,10 +73,13 @@ void GpuMeshCache::upload(Entry& e, const eng::Mesh& mesh) {
     const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
         if (mesh.indices[i] < count && mesh.indices[i + 1] < count && mesh.indices[i + 2] < count)
-            indices.insert(indices.end(), {remap[mesh.indices[i]], remap[mesh.indices[i + 1]], remap[mesh.indices[i + 2]]});
+            indices.insert(indices.end(),
+                           {remap[mesh.indices[i]], remap[mesh.indices[i + 1]], remap[mesh.indices[i + 2]]});
     glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     e.indexCount = static_cast<GLsizei>(indices.size());
     glBindVertexArray(0);
 }
@@ -86,6 +89,17 @@ void GpuMeshCache::release(Entry& e) {
     if (e.vertexBuffer) glDeleteBuffers(1, &e.vertexBuffer);
     if (e.indexBuffer) glDeleteBuffers(1, &e.indexBuffer);
     e = Entry{};
+}
+
+void GpuMeshCache::keepOnly(const std::unordered_set<const eng::Mesh*>& live) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.source.expired() || !live.count(it->first)) {
+            release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GpuMeshCache::collectGarbage(std::uint64_t frame) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Mesh.hpp"
 
@@ -29,6 +30,8 @@ public:
 
     const Entry* get(const std::shared_ptr<const eng::Mesh>& mesh, std::uint64_t frame);
     void collectGarbage(std::uint64_t frame);
+    // Frees every entry whose mesh is gone or not in `live` (a scene has just been replaced).
+    void keepOnly(const std::unordered_set<const eng::Mesh*>& live);
     std::size_t size() const { return entries_.size(); }
 
     // Per-vertex layout: position, colour (bytes), uv. No normal: the shader takes each facet's

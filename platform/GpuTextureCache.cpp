@@ -26,7 +26,8 @@ GLuint GpuTextureCache::lookup(const void* key, const Pixels& p, std::uint64_t f
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba);
         if (p.linear && p.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, p.linear ? (p.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        p.linear ? (p.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, p.linear ? GL_LINEAR : GL_NEAREST);
         const GLint wrap = p.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -38,10 +39,12 @@ GLuint GpuTextureCache::lookup(const void* key, const Pixels& p, std::uint64_t f
 }
 
 GLuint GpuTextureCache::get(const eng::Texture* t, std::uint64_t frame) {
-    if (!t || t->empty() || t->pixels().size() != static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) * 4)
+    if (!t || t->empty() ||
+        t->pixels().size() != static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) * 4)
         return white_;
-    return lookup(t, {t->width(), t->height(), t->pixels().data(), t->version(), t->filter == eng::Texture::Filter::Linear,
-                      t->wrap == eng::Texture::Wrap::Repeat, true},
+    return lookup(t,
+                  {t->width(), t->height(), t->pixels().data(), t->version(), t->filter == eng::Texture::Filter::Linear,
+                   t->wrap == eng::Texture::Wrap::Repeat, true},
                   frame);
 }
 
@@ -50,14 +53,16 @@ GLuint GpuTextureCache::get(const eng::SpriteAtlas& atlas, std::uint64_t frame) 
         atlas.pixels().size() != static_cast<std::size_t>(atlas.width()) * static_cast<std::size_t>(atlas.height()) * 4)
         return white_;
     // No mipmaps: they would blend neighbouring sprites together.
-    return lookup(&atlas, {atlas.width(), atlas.height(), atlas.pixels().data(), atlas.version(), true, false, false}, frame);
+    return lookup(&atlas, {atlas.width(), atlas.height(), atlas.pixels().data(), atlas.version(), true, false, false},
+                  frame);
 }
 
 GLuint GpuTextureCache::get(const std::shared_ptr<eng::Texture>& texture, std::uint64_t frame) {
     if (!texture) return white_;
     auto it = entries_.find(texture.get());
     // A new texture at a freed one's address starts over.
-    if (it != entries_.end() && it->second.owned && it->second.source.lock().get() != texture.get()) it->second.version = ~std::uint64_t{0};
+    if (it != entries_.end() && it->second.owned && it->second.source.lock().get() != texture.get())
+        it->second.version = ~std::uint64_t{0};
     const GLuint id = get(texture.get(), frame);
     if (id != white_) {
         Entry& e = entries_[texture.get()];
@@ -65,6 +70,18 @@ GLuint GpuTextureCache::get(const std::shared_ptr<eng::Texture>& texture, std::u
         e.owned = true;
     }
     return id;
+}
+
+void GpuTextureCache::keepOnly(const std::unordered_set<const void*>& live) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        if ((e.owned && e.source.expired()) || !live.count(it->first)) {
+            glDeleteTextures(1, &e.id);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GpuTextureCache::collectGarbage(std::uint64_t frame) {

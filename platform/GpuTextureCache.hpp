@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Texture.hpp"
 
@@ -28,13 +29,17 @@ public:
     GLuint get(const eng::SpriteAtlas& atlas, std::uint64_t frame);
     GLuint white() const { return white_; }
     void collectGarbage(std::uint64_t frame);
+    std::size_t size() const { return entries_.size(); }
+    // Frees every entry whose texture is gone or not in `live` (textures and atlases by address;
+    // a scene has just been replaced). What is freed and needed later is uploaded again.
+    void keepOnly(const std::unordered_set<const void*>& live);
 
 private:
     struct Entry {
         GLuint id = 0;
         std::uint64_t version = 0;
         std::weak_ptr<const eng::Texture> source;
-        bool owned = false;   // tracked through a shared_ptr
+        bool owned = false; // tracked through a shared_ptr
         std::uint64_t lastUsedFrame = 0;
     };
     struct Pixels {

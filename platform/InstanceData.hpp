@@ -10,7 +10,7 @@ namespace platform {
 struct InstanceData {
     float modelRows[12];
     float color[4];
-    float uvTransform[4];   // offset x, y, scale x, y
+    float uvTransform[4]; // offset x, y, scale x, y
 };
 
 // Points attributes 4..8 of the bound vertex array at an instance buffer, starting at a byte
@@ -18,9 +18,10 @@ struct InstanceData {
 inline void bindInstanceAttributes(GLuint buffer, std::size_t byteOffset = 0) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
-    const std::size_t offsets[5] = {offsetof(InstanceData, modelRows), offsetof(InstanceData, modelRows) + 4 * sizeof(float),
-                                    offsetof(InstanceData, modelRows) + 8 * sizeof(float), offsetof(InstanceData, color),
-                                    offsetof(InstanceData, uvTransform)};
+    const std::size_t offsets[5] = {offsetof(InstanceData, modelRows),
+                                    offsetof(InstanceData, modelRows) + 4 * sizeof(float),
+                                    offsetof(InstanceData, modelRows) + 8 * sizeof(float),
+                                    offsetof(InstanceData, color), offsetof(InstanceData, uvTransform)};
     for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(4 + i);
         glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(byteOffset + offsets[i]));

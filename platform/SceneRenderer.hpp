@@ -9,13 +9,17 @@
 #include "engine/core/Math.hpp"
 #include "engine/render/Bounds.hpp"
 #include "engine/render/Light.hpp"
+#include "platform/BlendedPass.hpp"
 #include "platform/GlShader.hpp"
 #include "platform/InstanceData.hpp"
+#include "platform/MeshItem.hpp"
+#include "platform/ShadowPass.hpp"
 
 namespace eng {
 class Camera;
 class Mesh;
 class MeshRenderer;
+class Object;
 class World;
 } // namespace eng
 
@@ -26,10 +30,11 @@ class GpuMeshCache;
 class GpuTextureCache;
 class Typesetter;
 
-// Draws every enabled camera in depth order: its clear (sky gradient or colour), the opaque
-// meshes (instanced per mesh and texture, flat-shaded, lit by the scene light, with soft shadows
-// from one shadow map), then transparent meshes, sprites, world text, lines and particles,
-// blended back to front.
+// Draws every enabled camera in depth order, from what the RenderRegistry lists. Per frame:
+// the shadow pass (ShadowPass: one depth map from the scene light). Per camera: its clear, the
+// opaque meshes (instanced per mesh and texture, flat-shaded, lit, with soft shadows), the sky
+// where no mesh covered it, transparent meshes back to front, then the blended pass
+// (BlendedPass: sprites, world text, lines and particles, back to front).
 class SceneRenderer {
 public:
     struct Stats {
@@ -50,79 +55,51 @@ public:
     // frame is drawn, so the software rasteriser fills it while the CPU gets on with the next
     // frame; a frame that finds no fresh map renders its own first.
     void prepareNextFrame(eng::World& world, eng::Vec2 screenSize, std::uint64_t frame);
+    // A frame where nothing of the 3D view shows: nothing drawn, and the stats say so.
+    void skipFrame() { stats_ = Stats{}; }
     const Stats& stats() const { return stats_; }
     // How many times the shadow map has been drawn; a still scene under a still light reuses it.
-    std::uint64_t shadowMapRedraws() const { return shadowMapRedraws_; }
+    std::uint64_t shadowMapRedraws() const { return shadows_.redraws(); }
 
     int shadowMapSize = 1024;
-    float shadowDistance = 30;   // world units in front of the main camera that get shadows
+    float shadowDistance = 30; // world units in front of the main camera that get shadows
     // Meshes whose bounding sphere is smaller on screen than this radius (pixels) are drawn
     // from their coarse copy; 0 turns that off.
     float coarseBelowPixels = 20;
 
 private:
-    struct Item {   // one mesh renderer, gathered once per frame
-        eng::MeshRenderer* renderer;
-        eng::Mat4 model;
-        eng::Bounds bounds;
-        int layer;
-    };
-    struct Drawn {
-        const Item* item;
-        bool coarse;
-    };
-    struct BlendVertex {
-        float position[3];
-        float uv[2];
-        std::uint8_t color[4];
-        float mode;
-    };
-    struct BlendBatch {
-        GLuint texture;
-        std::size_t first, count;
-    };
+    using Item = MeshItem;
+    using Drawn = DrawnMesh;
 
     void gather(eng::World& world);
     bool renderShadowMap(eng::World& world, eng::Vec2 screen, const eng::Light::Settings& light, std::uint64_t frame);
-    // Everything the shadow map depends on (light, main camera, every mesh's shape, place and
-    // shadow flags), written into shadowInputs_; true when it matches the map already drawn.
-    bool shadowInputsUnchanged(const eng::Camera& main, eng::Vec2 screen, const eng::Light::Settings& light);
-    void renderCamera(eng::World& world, eng::Camera& camera, eng::Vec2 screen, const eng::Light::Settings& light, std::uint64_t frame);
+    void renderCamera(eng::World& world, eng::Camera& camera, eng::Vec2 screen, const eng::Light::Settings& light,
+                      std::uint64_t frame);
     void drawSky(const eng::Camera& camera, eng::Vec2 screen);
     enum class Pass { Opaque, Transparent, Shadow };
     // Opaque and transparent passes pick the mesh shader per batch (textured or not) from
     // shaders; the shadow pass uses whatever is bound.
-    void drawInstanced(const std::vector<Drawn>& items, Pass pass, std::uint64_t frame, GlShader* const (*shaders)[2] = nullptr);
-    void setMeshUniforms(GlShader& shader, const eng::Camera& camera, const eng::Mat4& viewProjection, const eng::Light::Settings& light);
-    void drawBlended(eng::World& world, const eng::Camera& camera, const eng::Mat4& viewProjection, eng::Vec2 screen, std::uint64_t frame);
+    void drawInstanced(const std::vector<Drawn>& items, Pass pass, std::uint64_t frame,
+                       GlShader* const (*shaders)[2] = nullptr);
+    void setMeshUniforms(GlShader& shader, const eng::Camera& camera, const eng::Mat4& viewProjection,
+                         const eng::Light::Settings& light);
 
     GpuMeshCache& meshes_;
     GpuTextureCache& textures_;
-    Typesetter& text_;
-    GlyphTexture& glyphs_;
     // Mesh shader variants: [textured][shadowed], so untextured or unshadowed pixels skip that work.
     GlShader meshShaders_[2][2];
-    GlShader depthShader_, skyShader_, blendShader_;
+    GlShader skyShader_;
+    ShadowPass shadows_;
+    BlendedPass blended_;
     GLuint instanceBuffer_ = 0;
-    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
-    int shadowTextureSize_ = 0;
     GLuint skyVao_ = 0, skyVbo_ = 0;
-    GLuint blendVao_ = 0, blendVbo_ = 0;
-    eng::Mat4 lightViewProjection_{1.0f};
-    eng::Light::Settings frameLight_;   // the light render() found; the UI in between moves nothing
+    eng::Light::Settings frameLight_; // the light render() found; the UI in between moves nothing
     bool shadowsReady_ = false;
-    std::uint64_t shadowMapFrame_ = ~std::uint64_t{0};   // the world frame the map was made for
-    // The inputs of the map in shadowTexture_ (valid while shadowMapDrawn_), and the meshes it
-    // was drawn from: a mesh freed since then may have left its address to a new one.
-    std::vector<std::byte> shadowMapInputs_, shadowInputs_;
-    std::vector<std::weak_ptr<const eng::Mesh>> shadowMapMeshes_;
-    bool shadowMapDrawn_ = false;
-    std::uint64_t shadowMapRedraws_ = 0;
+    std::uint64_t shadowMapFrame_ = ~std::uint64_t{0}; // the world frame the map was made for
 
     std::vector<Item> items_;
+    std::vector<const eng::Object*> ownShadowRoots_;
     std::vector<InstanceData> instances_;
-    std::vector<BlendVertex> blendVertices_;
-    std::vector<BlendBatch> blendBatches_;
     Stats stats_;
 };
 

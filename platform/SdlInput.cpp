@@ -30,8 +30,10 @@ eng::Key SdlInput::keyFromSdl(SDL_Keycode k) {
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<Key>(static_cast<int>(Key::Num1) + (k - SDLK_KP_1));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
     case SDLK_SPACE: return Key::Space;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_TAB: return Key::Tab;
@@ -44,7 +46,8 @@ eng::Key SdlInput::keyFromSdl(SDL_Keycode k) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_KP_0: return Key::Num0;
-    case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return Key::Minus;
     case SDLK_EQUALS: return Key::Equals;
     case SDLK_COMMA: return Key::Comma;
     case SDLK_PERIOD: return Key::Period;
@@ -72,15 +75,16 @@ void SdlInput::handle(const SDL_Event& e, eng::Input& input, eng::Vec2 window, e
     auto fromWindow = [&](float x, float y) { return eng::Vec2(x * scale.x, drawable.y - y * scale.y); };
     auto fromNormalized = [&](float x, float y) { return eng::Vec2(x * drawable.x, (1.0f - y) * drawable.y); };
     switch (e.type) {
-    case SDL_QUIT:
-        quit_ = true;
-        break;
+    case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             // Keys released while another window has focus would otherwise stay held.
             input.releaseAll();
+            input.setFocus(false);
             mouseHeld_ = false;
             fingers_.clear();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            input.setFocus(true);
         }
         break;
     case SDL_KEYDOWN:
@@ -93,7 +97,8 @@ void SdlInput::handle(const SDL_Event& e, eng::Input& input, eng::Vec2 window, e
         break;
     }
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) input.setPointer(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), mouseHeld_);
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+            input.setPointer(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), mouseHeld_);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -101,14 +106,13 @@ void SdlInput::handle(const SDL_Event& e, eng::Input& input, eng::Vec2 window, e
         mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
         input.setPointer(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), mouseHeld_);
         break;
-    case SDL_MOUSEWHEEL:
-        input.addWheel(e.wheel.preciseY);
-        break;
+    case SDL_MOUSEWHEEL: input.addWheel(e.wheel.preciseY); break;
     case SDL_FINGERDOWN:
         input.fingerDown(fingerSlot(e.tfinger.fingerId, true), fromNormalized(e.tfinger.x, e.tfinger.y));
         break;
     case SDL_FINGERMOTION:
-        if (const int slot = fingerSlot(e.tfinger.fingerId, false); slot >= 0) input.fingerMove(slot, fromNormalized(e.tfinger.x, e.tfinger.y));
+        if (const int slot = fingerSlot(e.tfinger.fingerId, false); slot >= 0)
+            input.fingerMove(slot, fromNormalized(e.tfinger.x, e.tfinger.y));
         break;
     case SDL_FINGERUP:
         if (const int slot = fingerSlot(e.tfinger.fingerId, false); slot >= 0) {
@@ -129,11 +133,12 @@ void SdlInput::handle(const SDL_Event& e, eng::Input& input, eng::Vec2 window, e
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         // B (east) is the back button, like Escape; A confirms like Return.
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input.setKey(eng::Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) input.setKey(eng::Key::Return, e.type == SDL_CONTROLLERBUTTONDOWN);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+            input.setKey(eng::Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+            input.setKey(eng::Key::Return, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

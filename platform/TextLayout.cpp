@@ -38,7 +38,8 @@ std::vector<char32_t> TextLayout::decodeUtf8(std::string_view s) {
     return out;
 }
 
-float TextLayout::lineWidth(const std::vector<char32_t>& text, std::size_t begin, std::size_t end, bool bold, int raster, float scale) {
+float TextLayout::lineWidth(const std::vector<char32_t>& text, std::size_t begin, std::size_t end, bool bold,
+                            int raster, float scale) {
     float w = 0;
     for (std::size_t i = begin; i < end; ++i) {
         if (i > begin) w += atlas_.kerning(bold, raster, text[i - 1], text[i]);
@@ -89,16 +90,19 @@ TextLayout::Block TextLayout::layout(std::string_view utf8, float fontSize, bool
     const float inv = 1.0f / static_cast<float>(atlas_.size());
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const auto [b, e] = lines[l];
-        float pen = align == eng::TextAlign::Left ? 0 : align == eng::TextAlign::Center ? (block.width - widths[l]) * 0.5f : block.width - widths[l];
+        float pen = align == eng::TextAlign::Left     ? 0
+                    : align == eng::TextAlign::Center ? (block.width - widths[l]) * 0.5f
+                                                      : block.width - widths[l];
         const float baseline = ascent + lineSkip * static_cast<float>(l);
         for (std::size_t i = b; i < e; ++i) {
             if (i > b) pen += atlas_.kerning(bold, raster, text[i - 1], text[i]) * scale;
             const GlyphAtlas::Glyph& g = atlas_.glyph(bold, raster, text[i]);
             if (g.inAtlas)
-                block.glyphs.push_back({pen + static_cast<float>(g.left) * scale, baseline + static_cast<float>(g.top) * scale,
-                                        static_cast<float>(g.w) * scale, static_cast<float>(g.h) * scale,
-                                        static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv,
-                                        static_cast<float>(g.x + g.w) * inv, static_cast<float>(g.y + g.h) * inv});
+                block.glyphs.push_back({pen + static_cast<float>(g.left) * scale,
+                                        baseline + static_cast<float>(g.top) * scale, static_cast<float>(g.w) * scale,
+                                        static_cast<float>(g.h) * scale, static_cast<float>(g.x) * inv,
+                                        static_cast<float>(g.y) * inv, static_cast<float>(g.x + g.w) * inv,
+                                        static_cast<float>(g.y + g.h) * inv});
             pen += g.advance * scale;
         }
     }

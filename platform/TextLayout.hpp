@@ -13,8 +13,8 @@ class GlyphAtlas;
 class TextLayout {
 public:
     struct PlacedGlyph {
-        float x, y, w, h;        // pixels, relative to the block's top-left corner, y down
-        float u0, v0, u1, v1;    // in the glyph atlas
+        float x, y, w, h;     // pixels, relative to the block's top-left corner, y down
+        float u0, v0, u1, v1; // in the glyph atlas
     };
     struct Block {
         std::vector<PlacedGlyph> glyphs;
@@ -32,7 +32,8 @@ public:
     static std::vector<char32_t> decodeUtf8(std::string_view utf8);
 
 private:
-    float lineWidth(const std::vector<char32_t>& text, std::size_t begin, std::size_t end, bool bold, int raster, float scale);
+    float lineWidth(const std::vector<char32_t>& text, std::size_t begin, std::size_t end, bool bold, int raster,
+                    float scale);
 
     GlyphAtlas& atlas_;
 };

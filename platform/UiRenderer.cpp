@@ -7,6 +7,7 @@
 #include "engine/ui/SpriteAtlas.hpp"
 #include "platform/GlyphTexture.hpp"
 #include "platform/GpuTextureCache.hpp"
+#include "platform/Shaders.hpp"
 #include "platform/Typesetter.hpp"
 
 namespace platform {
@@ -15,76 +16,12 @@ namespace {
 
 constexpr float kModeRect = 0, kModeShadow = 1, kModeSprite = 2, kModeText = 3;
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aLocal;
-layout(location = 2) in vec2 aHalf;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 aColor;
-layout(location = 5) in vec4 aBorder;
-layout(location = 6) in vec4 aParams;
-uniform vec2 uScreen;
-out vec2 vLocal;
-flat out vec2 vHalf;
-out vec2 vUv;
-out vec4 vColor;
-flat out vec4 vBorder;
-flat out vec4 vParams;
-void main() {
-    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
-    vLocal = aLocal;
-    vHalf = aHalf;
-    vUv = aUv;
-    vColor = aColor;
-    vBorder = aBorder;
-    vParams = aParams;
-}
-)";
-
-// Output is premultiplied alpha.
-const char* kFragment = R"(#version 330 core
-in vec2 vLocal;
-flat in vec2 vHalf;
-in vec2 vUv;
-in vec4 vColor;
-flat in vec4 vBorder;
-flat in vec4 vParams;
-uniform sampler2D uImage;
-uniform sampler2D uGlyphs;
-out vec4 fragColor;
-float roundedBox(vec2 p, vec2 halfSize, float radius) {
-    vec2 q = abs(p) - halfSize + radius;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-}
-void main() {
-    float mode = vParams.w;
-    if (mode < 0.5) {
-        float d = roundedBox(vLocal, vHalf, vParams.x);
-        float coverage = clamp(0.5 - d, 0.0, 1.0);
-        float inner = vParams.y > 0.0 ? clamp(0.5 - (d + vParams.y), 0.0, 1.0) : 1.0;
-        vec4 fill = vec4(vColor.rgb * vColor.a, vColor.a) * inner + vec4(vBorder.rgb * vBorder.a, vBorder.a) * (1.0 - inner);
-        fragColor = fill * coverage;
-    } else if (mode < 1.5) {
-        float d = roundedBox(vLocal, vHalf, vParams.x);
-        float s = max(vParams.z, 0.5);
-        float a = vColor.a * (1.0 - smoothstep(-s, s, d));
-        fragColor = vec4(vColor.rgb * a, a);
-    } else if (mode < 2.5) {
-        vec4 t = texture(uImage, vUv) * vColor;
-        fragColor = vec4(t.rgb * t.a, t.a);
-    } else {
-        float a = texture(uGlyphs, vUv).r * vColor.a;
-        fragColor = vec4(vColor.rgb * a, a);
-    }
-}
-)";
-
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 
 UiRenderer::UiRenderer(GpuTextureCache& textures, Typesetter& text)
-    : textures_(textures), text_(text), shader_(kVertex, kFragment, "ui") {
+    : textures_(textures), text_(text), shader_(shaders::ui_vert, shaders::ui_frag, "ui") {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -115,8 +52,10 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::useTexture(GLuint texture, const eng::UiDrawCommand& c) {
-    const bool sameClip = !batches_.empty() && batches_.back().clipped == c.clipped && (!c.clipped || batches_.back().clip == c.clip);
-    const bool sameTexture = !batches_.empty() && (texture == 0 || batches_.back().texture == 0 || batches_.back().texture == texture);
+    const bool sameClip =
+        !batches_.empty() && batches_.back().clipped == c.clipped && (!c.clipped || batches_.back().clip == c.clip);
+    const bool sameTexture =
+        !batches_.empty() && (texture == 0 || batches_.back().texture == 0 || batches_.back().texture == texture);
     if (sameClip && sameTexture) {
         if (texture) batches_.back().texture = texture;
         return;
@@ -129,8 +68,9 @@ void UiRenderer::useTexture(GLuint texture, const eng::UiDrawCommand& c) {
     batches_.push_back(b);
 }
 
-void UiRenderer::addQuad(const eng::UiRect& r, eng::Vec2 localCenter, eng::Vec2 half, eng::Vec4 uv, const eng::Color& color,
-                         const eng::Color& border, eng::Vec4 params, float rotationDegrees, eng::Vec2 pivot) {
+void UiRenderer::addQuad(const eng::UiRect& r, eng::Vec2 localCenter, eng::Vec2 half, eng::Vec4 uv,
+                         const eng::Color& color, const eng::Color& border, eng::Vec4 params, float rotationDegrees,
+                         eng::Vec2 pivot) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     const float angle = rotationDegrees * 3.14159265f / 180.0f;
     const float cs = std::cos(angle), sn = std::sin(angle);
@@ -165,25 +105,27 @@ void UiRenderer::addRect(const eng::UiDrawCommand& c) {
     if (c.shadowSoftness > 0 && c.shadowColor.a > 0) {
         const float s = c.shadowSoftness;
         const eng::UiRect sr{r.x + c.shadowOffset.x - s, r.y + c.shadowOffset.y - s, r.w + 2 * s, r.h + 2 * s};
-        addQuad(sr, center + c.shadowOffset, half, {0, 0, 0, 0}, c.shadowColor, {}, {radius, 0, s, kModeShadow}, c.rotationDegrees,
-                center);
+        addQuad(sr, center + c.shadowOffset, half, {0, 0, 0, 0}, c.shadowColor, {}, {radius, 0, s, kModeShadow},
+                c.rotationDegrees, center);
     }
     // One pixel of margin so the anti-aliased edge is not cut.
     const eng::UiRect body{r.x - 1, r.y - 1, r.w + 2, r.h + 2};
-    addQuad(body, center, half, {0, 0, 0, 0}, c.color, c.borderColor, {radius, std::max(0.0f, c.borderWidth), 0, kModeRect},
-            c.rotationDegrees, center);
+    addQuad(body, center, half, {0, 0, 0, 0}, c.color, c.borderColor,
+            {radius, std::max(0.0f, c.borderWidth), 0, kModeRect}, c.rotationDegrees, center);
 }
 
 void UiRenderer::addSprite(const eng::UiDrawCommand& c, std::uint64_t frame) {
     const eng::SpriteAtlas::Region* region = atlas_ ? atlas_->find(c.sprite) : nullptr;
     if (!region) {
-        if (missingSprites_.insert(c.sprite).second) eng::log().warning("UI sprite '" + c.sprite + "' is not in the atlas");
+        if (missingSprites_.insert(c.sprite).second)
+            eng::log().warning("UI sprite '" + c.sprite + "' is not in the atlas");
         return;
     }
     useTexture(textures_.get(*atlas_, frame), c);
     const eng::UiRect& r = c.rect;
     const eng::Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    addQuad(r, center, {r.w * 0.5f, r.h * 0.5f}, atlas_->uv(*region), c.color, {}, {0, 0, 0, kModeSprite}, c.rotationDegrees, center);
+    addQuad(r, center, {r.w * 0.5f, r.h * 0.5f}, atlas_->uv(*region), c.color, {}, {0, 0, 0, kModeSprite},
+            c.rotationDegrees, center);
 }
 
 void UiRenderer::addText(const eng::UiDrawCommand& c) {
@@ -191,7 +133,9 @@ void UiRenderer::addText(const eng::UiDrawCommand& c) {
     useTexture(0, c);
     const auto block = text_.layout.layout(c.text, c.fontSize, c.bold, c.align);
     const eng::UiRect& r = c.rect;
-    float x = c.align == eng::TextAlign::Left ? r.x : c.align == eng::TextAlign::Center ? r.x + (r.w - block.width) * 0.5f : r.x + r.w - block.width;
+    float x = c.align == eng::TextAlign::Left     ? r.x
+              : c.align == eng::TextAlign::Center ? r.x + (r.w - block.width) * 0.5f
+                                                  : r.x + r.w - block.width;
     float y = c.verticalCenter ? r.y + (r.h - block.height) * 0.5f : r.y;
     if (c.rotationDegrees == 0) {
         // Whole pixels keep small text crisp.
@@ -201,7 +145,8 @@ void UiRenderer::addText(const eng::UiDrawCommand& c) {
     const eng::Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     for (const auto& g : block.glyphs) {
         const eng::UiRect gr{x + g.x, y + g.y, g.w, g.h};
-        addQuad(gr, {gr.x, gr.y}, {0, 0}, {g.u0, g.v0, g.u1, g.v1}, c.color, {}, {0, 0, 0, kModeText}, c.rotationDegrees, center);
+        addQuad(gr, {gr.x, gr.y}, {0, 0}, {g.u0, g.v0, g.u1, g.v1}, c.color, {}, {0, 0, 0, kModeText},
+                c.rotationDegrees, center);
     }
 }
 
@@ -215,15 +160,9 @@ void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTextur
     for (const eng::UiDrawCommand& c : list.commands) {
         if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
         switch (c.kind) {
-        case eng::UiDrawCommand::Kind::Rect:
-            addRect(c);
-            break;
-        case eng::UiDrawCommand::Kind::Sprite:
-            addSprite(c, frame);
-            break;
-        case eng::UiDrawCommand::Kind::Text:
-            addText(c);
-            break;
+        case eng::UiDrawCommand::Kind::Rect: addRect(c); break;
+        case eng::UiDrawCommand::Kind::Sprite: addSprite(c, frame); break;
+        case eng::UiDrawCommand::Kind::Text: addText(c); break;
         }
     }
     if (indices_.empty()) return;
@@ -231,8 +170,10 @@ void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTextur
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
     shader_.use();
     glUniform2f(shader_.uniform("uScreen"), screen.x, screen.y);
     glUniform1i(shader_.uniform("uImage"), 0);
@@ -249,8 +190,10 @@ void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTextur
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures_.white());
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            const int x0 = static_cast<int>(std::floor(b.clip.x)), x1 = static_cast<int>(std::ceil(b.clip.x + b.clip.w));
-            const int y0 = static_cast<int>(std::floor(b.clip.y)), y1 = static_cast<int>(std::ceil(b.clip.y + b.clip.h));
+            const int x0 = static_cast<int>(std::floor(b.clip.x)),
+                      x1 = static_cast<int>(std::ceil(b.clip.x + b.clip.w));
+            const int y0 = static_cast<int>(std::floor(b.clip.y)),
+                      y1 = static_cast<int>(std::ceil(b.clip.y + b.clip.h));
             glScissor(x0, static_cast<int>(screen.y) - y1, x1 - x0, y1 - y0);
         } else {
             glDisable(GL_SCISSOR_TEST);

@@ -39,7 +39,7 @@ public:
         float uv[2];
         std::uint8_t color[4];
         std::uint8_t border[4];
-        float params[4];   // corner radius, border width, softness, mode
+        float params[4]; // corner radius, border width, softness, mode
     };
 
 private:

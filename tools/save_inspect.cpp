@@ -50,7 +50,9 @@ bool check(sqlite3* db) {
         std::printf("integrity: %s\n", verdict.c_str());
         return false;
     }
-    eng::SqliteStatement odd(db, "SELECT count(*) FROM prefs WHERE typeof(key) <> 'text' OR typeof(value) NOT IN ('integer', 'real', 'text')");
+    eng::SqliteStatement odd(
+        db,
+        "SELECT count(*) FROM prefs WHERE typeof(key) <> 'text' OR typeof(value) NOT IN ('integer', 'real', 'text')");
     eng::SqliteStatement all(db, "SELECT count(*) FROM prefs");
     if (!odd || !all || sqlite3_step(odd.get()) != SQLITE_ROW || sqlite3_step(all.get()) != SQLITE_ROW) {
         std::printf("schema: no prefs table\n");

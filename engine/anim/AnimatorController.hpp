@@ -14,7 +14,7 @@ struct AnimatorController {
         bool loop = true;
     };
     struct Transition {
-        std::string from;    // empty: from any state
+        std::string from; // empty: from any state
         std::string to;
         std::string trigger; // empty: needs no trigger
         std::string boolName;

@@ -6,9 +6,7 @@
 namespace eng {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
-    : name_(std::move(name)),
-      samples_(std::move(samples)),
-      channels_(std::clamp(channels, 1, 2)),
+    : name_(std::move(name)), samples_(std::move(samples)), channels_(std::clamp(channels, 1, 2)),
       sampleRate_(std::clamp(sampleRate, 1000, 384000)) {
     // A partial last frame is dropped; anything not finite or out of range is made safe here,
     // so the mixer never has to check.

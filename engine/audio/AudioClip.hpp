@@ -24,7 +24,8 @@ public:
     std::span<const float> samples() const { return samples_; }
     // Channel 0 for mono clips whatever `channel` asks.
     float sample(std::size_t frame, int channel) const {
-        return samples_[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel < channels_ ? channel : 0)];
+        return samples_[frame * static_cast<std::size_t>(channels_) +
+                        static_cast<std::size_t>(channel < channels_ ? channel : 0)];
     }
 
 private:

@@ -11,8 +11,8 @@ namespace eng {
 namespace {
 
 AudioPosition stepOf(const AudioClip& clip, float pitch) {
-    return static_cast<AudioPosition>(std::llround(static_cast<double>(pitch) * clip.sampleRate() / kAudioOutputRate *
-                                                   kAudioPositionOne));
+    return static_cast<AudioPosition>(
+        std::llround(static_cast<double>(pitch) * clip.sampleRate() / kAudioOutputRate * kAudioPositionOne));
 }
 
 AudioPosition endOf(const AudioClip& clip) { return static_cast<AudioPosition>(clip.frames()) << kAudioPositionShift; }
@@ -40,7 +40,8 @@ AudioMixer::AudioMixer()
 AudioMixer::~AudioMixer() {
     // A device may keep pulling from the renderer for a moment: leave it silent.
     for (std::uint32_t slot : usedSlots_)
-        if (views_[slot].sentState != VoiceState::Stopped) commands_.push_back(commandFor(AudioCommand::Type::Stop, slot));
+        if (views_[slot].sentState != VoiceState::Stopped)
+            commands_.push_back(commandFor(AudioCommand::Type::Stop, slot));
     if (!commands_.empty()) renderer_->submit(commands_, nextBatch_++);
 }
 
@@ -81,7 +82,8 @@ AudioMixer::View* AudioMixer::ownMainView(AudioSource& source) {
 
 AudioMixer::View* AudioMixer::allocate(AudioSource& source, bool oneShot) {
     if (freeSlots_.empty()) {
-        if (!warnedFull_) log().warning("Audio: all " + std::to_string(kVoiceCapacity) + " voices are in use; a sound was dropped.");
+        if (!warnedFull_)
+            log().warning("Audio: all " + std::to_string(kVoiceCapacity) + " voices are in use; a sound was dropped.");
         warnedFull_ = true;
         return nullptr;
     }
@@ -135,13 +137,29 @@ void AudioMixer::play(AudioSource& source) {
     if (view->state == VoiceState::Playing || view->clip != source.clip) view->position = 0;
     view->clip = source.clip;
     view->state = VoiceState::Playing;
+    view->queued = nullptr;
+    view->queueChanged = false; // a start sends no queue
     ++view->generation;
+}
+
+void AudioMixer::queue(AudioSource& source, AudioClipPtr next) {
+    View* view = mainView(source);
+    if (!view || view->state == VoiceState::Stopped || source.loop) return;
+    if (view->queued == next) return;
+    view->queued = std::move(next);
+    view->queueChanged = true;
+}
+
+bool AudioMixer::hasQueued(const AudioSource& source) const {
+    const View* view = mainView(source);
+    return view && view->queued != nullptr;
 }
 
 void AudioMixer::stop(AudioSource& source) {
     forEachViewOf(source, [](View& view) {
         view.state = VoiceState::Stopped;
         view.position = 0;
+        view.queued = nullptr;
     });
 }
 
@@ -188,8 +206,10 @@ void AudioMixer::setTime(AudioSource& source, double seconds) {
     view->position = frames * kAudioPositionOne >= static_cast<double>(end)
                          ? end - 1
                          : static_cast<AudioPosition>(frames * kAudioPositionOne);
-    if (view->state == VoiceState::Stopped) view->clip = clip;
-    else ++view->generation;  // a seek restarts the voice at the new place
+    if (view->state == VoiceState::Stopped)
+        view->clip = clip;
+    else
+        ++view->generation; // a seek restarts the voice at the new place
 }
 
 void AudioMixer::release(AudioSource& source) {
@@ -214,7 +234,7 @@ void AudioMixer::flush() {
     for (std::uint32_t slot : usedSlots_) {
         View& view = views_[slot];
         if (!view.owner && view.state != VoiceState::Stopped) {
-            view.state = VoiceState::Stopped;  // its source went away without telling us
+            view.state = VoiceState::Stopped; // its source went away without telling us
             view.position = 0;
         }
         const std::size_t before = commands_.size();
@@ -230,10 +250,12 @@ void AudioMixer::flush() {
                 command.paused = view.state == VoiceState::Paused;
                 commands_.push_back(std::move(command));
                 view.sentGeneration = view.generation;
+                view.handOffs = 0;
             } else {
                 if (view.state != view.sentState)
-                    commands_.push_back(commandFor(
-                        view.state == VoiceState::Paused ? AudioCommand::Type::Pause : AudioCommand::Type::Resume, slot));
+                    commands_.push_back(commandFor(view.state == VoiceState::Paused ? AudioCommand::Type::Pause
+                                                                                    : AudioCommand::Type::Resume,
+                                                   slot));
                 if (params != view.sentParams) {
                     AudioCommand command = commandFor(AudioCommand::Type::Params, slot);
                     command.params = params;
@@ -241,6 +263,12 @@ void AudioMixer::flush() {
                 }
             }
             view.sentParams = params;
+            if (view.queueChanged) {
+                AudioCommand command = commandFor(AudioCommand::Type::Queue, slot);
+                command.clip = view.queued;
+                commands_.push_back(std::move(command));
+                view.queueChanged = false;
+            }
         }
         view.sentState = view.state;
         if (commands_.size() != before) view.lastBatch = batch;
@@ -259,6 +287,13 @@ void AudioMixer::readBack(std::size_t framesSinceLastRead) {
         const VoiceSnapshot& voice = snapshot_[slot];
         const bool settled = view.lastBatch <= applied;
         if (settled && (view.sentState != VoiceState::Stopped || voice.state != VoiceState::Stopped)) {
+            if (voice.handOffs != view.handOffs && view.queued) {
+                // The voice ran on into the queued clip: that is what the source plays now.
+                view.clip = std::move(view.queued);
+                view.queued = nullptr;
+                if (AudioSource* owner = view.owner.get(); owner && !view.oneShot) owner->clip = view.clip;
+            }
+            view.handOffs = voice.handOffs;
             view.state = voice.state;
             view.sentState = voice.state;
             view.position = voice.position;
@@ -269,7 +304,7 @@ void AudioMixer::readBack(std::size_t framesSinceLastRead) {
             view.position = moved < end ? moved : (view.sentParams.loop ? moved % end : end - 1);
         }
         if (settled && view.state == VoiceState::Stopped && (view.oneShot || !view.owner)) {
-            free(slot);  // swaps another slot into position i
+            free(slot); // swaps another slot into position i
             continue;
         }
         ++i;
@@ -283,11 +318,22 @@ void AudioMixer::endOfFrame(World& world) {
     pendingFrames_ -= static_cast<double>(frames);
     if (!renderer_->pulledByDevice()) {
         constexpr std::size_t kChunk = kAudioOutputRate;
-        for (std::size_t done = 0; done < frames; done += kChunk) renderer_->advance(std::min(kChunk, frames - done));
-        if (frames == 0) renderer_->advance(0);  // still takes the commands
+        if (renderer_->tapped()) {
+            // Recording with no device: mix for real, so the tap hears what a device would.
+            tapScratch_.resize(kChunk * kAudioOutputChannels);
+            for (std::size_t done = 0; done < frames; done += kChunk)
+                renderer_->render(tapScratch_.data(), std::min(kChunk, frames - done));
+            if (frames == 0) renderer_->advance(0);
+        } else {
+            for (std::size_t done = 0; done < frames; done += kChunk)
+                renderer_->advance(std::min(kChunk, frames - done));
+            if (frames == 0) renderer_->advance(0); // still takes the commands
+        }
     }
     readBack(frames);
 }
+
+void AudioMixer::setTap(std::shared_ptr<AudioTap> tap) { renderer_->setTap(std::move(tap)); }
 
 void AudioMixer::mix(std::span<float> interleavedStereo) {
     const std::size_t frames = interleavedStereo.size() / kAudioOutputChannels;

@@ -46,6 +46,10 @@ public:
     // Mixes frames on the calling thread as a device would and moves the voices on by them.
     // For tests and offline rendering; not while a device pulls.
     void mix(std::span<float> interleavedStereo);
+    // Records what is heard: with a tap set, the frames the end of each frame moves the voices
+    // on by are mixed for real into it (with no device), and a device's frames are copied there
+    // too. Set it before a device starts pulling.
+    void setTap(std::shared_ptr<AudioTap> tap);
 
     std::size_t playingVoiceCount() const;
 
@@ -58,13 +62,16 @@ private:
         Ref<AudioSource> owner;
         AudioClipPtr clip;
         AudioPosition position = 0;
-        VoiceState state = VoiceState::Stopped;      // what the game sees
-        VoiceState sentState = VoiceState::Stopped;  // what the voice was last told
+        VoiceState state = VoiceState::Stopped;     // what the game sees
+        VoiceState sentState = VoiceState::Stopped; // what the voice was last told
         VoiceParams sentParams;
         float volumeScale = 1;
-        std::uint32_t generation = 0;                // bumped by every (re)start or seek
+        std::uint32_t generation = 0; // bumped by every (re)start or seek
         std::uint32_t sentGeneration = 0;
-        std::uint64_t lastBatch = 0;                 // the batch that last changed this voice
+        AudioClipPtr queued; // runs on after `clip`, gapless
+        bool queueChanged = false;
+        std::uint32_t handOffs = 0;  // as last read back
+        std::uint64_t lastBatch = 0; // the batch that last changed this voice
         bool oneShot = false;
         bool inUse = false;
     };
@@ -75,6 +82,8 @@ private:
     void pause(AudioSource& source);
     void unPause(AudioSource& source);
     void playOneShot(AudioSource& source, AudioClipPtr clip, float volumeScale);
+    void queue(AudioSource& source, AudioClipPtr next);
+    bool hasQueued(const AudioSource& source) const;
     bool isPlaying(const AudioSource& source) const;
     double time(const AudioSource& source) const;
     void setTime(AudioSource& source, double seconds);
@@ -101,6 +110,7 @@ private:
     bool listenerChanged_ = false;
     bool warnedFull_ = false;
     double pendingFrames_ = 0;
+    std::vector<float> tapScratch_;
 };
 
 } // namespace eng

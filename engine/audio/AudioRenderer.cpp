@@ -11,8 +11,9 @@ constexpr std::size_t kFadeCapacity = 64;
 constexpr std::size_t kRetiredCapacity = 1024;
 // Gain moves at most this much per frame: a full swing takes 5 ms.
 constexpr float kGainStep = 1.0f / 240.0f;
-// Above the knee the sum is bent smoothly towards 1 instead of being clipped hard.
-constexpr float kKnee = 0.8f;
+// After the limiter, anything still above the knee (rounding, nothing audible) is bent smoothly
+// towards 1 rather than clipped.
+constexpr float kKnee = 0.9f;
 
 float softLimit(float x) {
     const float a = std::fabs(x);
@@ -22,11 +23,32 @@ float softLimit(float x) {
 }
 
 AudioPosition stepFor(const AudioClip& clip, float pitch) {
-    return static_cast<AudioPosition>(std::llround(static_cast<double>(pitch) * clip.sampleRate() / kAudioOutputRate *
-                                                   kAudioPositionOne));
+    return static_cast<AudioPosition>(
+        std::llround(static_cast<double>(pitch) * clip.sampleRate() / kAudioOutputRate * kAudioPositionOne));
 }
 
 } // namespace
+
+AudioTap::AudioTap(std::size_t capacityFrames)
+    : ring_(std::max<std::size_t>(capacityFrames, 1) * kAudioOutputChannels) {}
+
+void AudioTap::push(const float* interleavedStereo, std::size_t frames) {
+    const std::size_t head = head_.load(std::memory_order_relaxed);
+    const std::size_t tail = tail_.load(std::memory_order_acquire);
+    const std::size_t room = (ring_.size() - (head - tail)) / kAudioOutputChannels;
+    const std::size_t kept = std::min(frames, room);
+    if (kept < frames) dropped_.fetch_add(frames - kept, std::memory_order_relaxed);
+    const std::size_t samples = kept * kAudioOutputChannels;
+    for (std::size_t i = 0; i < samples; ++i) ring_[(head + i) % ring_.size()] = interleavedStereo[i];
+    head_.store(head + samples, std::memory_order_release);
+}
+
+void AudioTap::drain(std::vector<float>& out) {
+    const std::size_t tail = tail_.load(std::memory_order_relaxed);
+    const std::size_t head = head_.load(std::memory_order_acquire);
+    for (std::size_t i = tail; i < head; ++i) out.push_back(ring_[i % ring_.size()]);
+    tail_.store(head, std::memory_order_release);
+}
 
 AudioRenderer::AudioRenderer(std::size_t voiceCapacity) : voices_(voiceCapacity), published_(voiceCapacity) {
     fades_.reserve(kFadeCapacity);
@@ -52,7 +74,7 @@ std::uint64_t AudioRenderer::readSnapshot(std::vector<VoiceSnapshot>& out) {
         batch = publishedBatch_;
         retiredMain_.swap(retiredShared_);
     }
-    retiredMain_.clear();  // frees the clips here, off the producing thread
+    retiredMain_.clear(); // frees the clips here, off the producing thread
     return batch;
 }
 
@@ -77,12 +99,8 @@ void AudioRenderer::apply(AudioCommand& command) {
     if (command.voice >= voices_.size()) return;
     Voice& voice = voices_[command.voice];
     switch (command.type) {
-    case AudioCommand::Type::Start:
-        startVoice(voice, command);
-        break;
-    case AudioCommand::Type::Stop:
-        stopVoice(voice);
-        break;
+    case AudioCommand::Type::Start: startVoice(voice, command); break;
+    case AudioCommand::Type::Stop: stopVoice(voice); break;
     case AudioCommand::Type::Pause:
         if (voice.state == VoiceState::Playing) {
             fadeOut(voice);
@@ -97,15 +115,20 @@ void AudioRenderer::apply(AudioCommand& command) {
         if (voice.state != VoiceState::Stopped && voice.clip) {
             const AudioPosition step = stepFor(*voice.clip, command.params.pitch);
             if (step == 0 && voice.step > 0 && voice.state == VoiceState::Playing) {
-                fadeOut(voice);  // held still: let what was sounding die away, and fade back in later
+                fadeOut(voice); // held still: let what was sounding die away, and fade back in later
                 voice.gain = 0;
             }
             voice.params = command.params;
             voice.step = step;
         }
         break;
-    case AudioCommand::Type::ListenerVolume:
+    case AudioCommand::Type::Queue:
+        if (voice.next) retire(std::move(voice.next));
+        voice.next = voice.state != VoiceState::Stopped && command.clip && command.clip->frames() > 0
+                         ? std::move(command.clip)
+                         : nullptr;
         break;
+    case AudioCommand::Type::ListenerVolume: break;
     }
 }
 
@@ -118,8 +141,9 @@ void AudioRenderer::startVoice(Voice& voice, AudioCommand& command) {
     voice.end = static_cast<AudioPosition>(voice.clip->frames()) << kAudioPositionShift;
     voice.position = std::min(command.position, voice.end - 1);
     voice.state = command.paused ? VoiceState::Paused : VoiceState::Playing;
-    // From the top the clip's own attack is kept; from the middle it fades in.
-    voice.gain = voice.position == 0 ? targetGain(voice) : 0.0f;
+    voice.handOffs = 0;
+    // Every start fades in over a few milliseconds, so a clip that begins loud does not click.
+    voice.gain = 0.0f;
 }
 
 void AudioRenderer::stopVoice(Voice& voice) {
@@ -127,7 +151,22 @@ void AudioRenderer::stopVoice(Voice& voice) {
     voice.state = VoiceState::Stopped;
     voice.position = 0;
     if (voice.clip) retire(std::move(voice.clip));
+    if (voice.next) retire(std::move(voice.next));
     voice.clip = nullptr;
+    voice.next = nullptr;
+}
+
+bool AudioRenderer::handOff(Voice& voice) {
+    if (!voice.next) return false;
+    voice.position -= voice.end;
+    retire(std::move(voice.clip));
+    voice.clip = std::move(voice.next);
+    voice.next = nullptr;
+    voice.end = static_cast<AudioPosition>(voice.clip->frames()) << kAudioPositionShift;
+    voice.step = stepFor(*voice.clip, voice.params.pitch);
+    if (voice.position >= voice.end) voice.position = voice.end - 1;
+    ++voice.handOffs;
+    return true;
 }
 
 void AudioRenderer::fadeOut(const Voice& voice) {
@@ -139,18 +178,21 @@ float AudioRenderer::targetGain(const Voice& voice) const {
 }
 
 void AudioRenderer::retire(AudioClipPtr&& clip) {
-    if (retired_.size() < retired_.capacity()) retired_.push_back(std::move(clip));
-    else clip.reset();  // the hand-back is full: free it here rather than grow on this thread
+    if (retired_.size() < retired_.capacity())
+        retired_.push_back(std::move(clip));
+    else
+        clip.reset(); // the hand-back is full: free it here rather than grow on this thread
 }
 
-bool AudioRenderer::mixVoice(Voice& voice, float target, float* out, std::size_t frames) const {
+bool AudioRenderer::mixVoice(Voice& voice, float target, float* out, std::size_t frames) {
     const AudioClip& clip = *voice.clip;
     const float* data = clip.samples().data();
     const std::size_t last = clip.frames() - 1;
     const bool stereo = clip.channels() == 2;
     for (std::size_t i = 0; i < frames; ++i) {
-        if (voice.gain != target) voice.gain = voice.gain < target ? std::min(target, voice.gain + kGainStep)
-                                                                    : std::max(target, voice.gain - kGainStep);
+        if (voice.gain != target)
+            voice.gain = voice.gain < target ? std::min(target, voice.gain + kGainStep)
+                                             : std::max(target, voice.gain - kGainStep);
         const std::size_t index = static_cast<std::size_t>(voice.position >> kAudioPositionShift);
         const std::size_t next = index < last ? index + 1 : (voice.params.loop ? 0 : last);
         const float frac = static_cast<float>(voice.position & 0xffffffffu) * (1.0f / 4294967296.0f);
@@ -166,8 +208,13 @@ bool AudioRenderer::mixVoice(Voice& voice, float target, float* out, std::size_t
         }
         voice.position += voice.step;
         if (voice.position >= voice.end) {
-            if (!voice.params.loop) return false;
-            voice.position %= voice.end;
+            if (voice.params.loop) {
+                voice.position %= voice.end;
+            } else if (handOff(voice)) {
+                return mixVoice(voice, target, out + 2 * (i + 1), frames - i - 1);
+            } else {
+                return false;
+            }
         }
     }
     return true;
@@ -178,12 +225,10 @@ void AudioRenderer::render(float* out, std::size_t frames) {
     std::fill(out, out + frames * kAudioOutputChannels, 0.0f);
     for (Voice& voice : voices_) {
         if (voice.state != VoiceState::Playing) continue;
-        if (voice.step == 0) continue;  // pitch 0 holds the voice where it is, silent
+        if (voice.step == 0) continue; // pitch 0 holds the voice where it is, silent
         if (!mixVoice(voice, targetGain(voice), out, frames)) {
-            voice.state = VoiceState::Stopped;
-            voice.position = 0;
-            retire(std::move(voice.clip));
-            voice.clip = nullptr;
+            voice.gain = 0; // ended on its own: nothing left to fade
+            stopVoice(voice);
         }
     }
     for (std::size_t i = 0; i < fades_.size();) {
@@ -196,9 +241,20 @@ void AudioRenderer::render(float* out, std::size_t frames) {
         fade = std::move(fades_.back());
         fades_.pop_back();
     }
-    for (std::size_t i = 0; i < frames * kAudioOutputChannels; ++i) out[i] = softLimit(out[i]);
+    limit(out, frames);
+    if (tap_) tap_->push(out, frames);
     framesProduced_.fetch_add(frames, std::memory_order_relaxed);
     publish();
+}
+
+void AudioRenderer::limit(float* out, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        float& l = out[2 * i];
+        float& r = out[2 * i + 1];
+        limiter_.process(l, r);
+        l = softLimit(l);
+        r = softLimit(r);
+    }
 }
 
 void AudioRenderer::advance(std::size_t frames) {
@@ -207,14 +263,12 @@ void AudioRenderer::advance(std::size_t frames) {
         if (voice.state != VoiceState::Playing) continue;
         voice.gain = targetGain(voice);
         voice.position += voice.step * frames;
+        while (voice.position >= voice.end && !voice.params.loop && handOff(voice)) {}
         if (voice.position < voice.end) continue;
         if (voice.params.loop) {
             voice.position %= voice.end;
         } else {
-            voice.state = VoiceState::Stopped;
-            voice.position = 0;
-            retire(std::move(voice.clip));
-            voice.clip = nullptr;
+            stopVoice(voice);
         }
     }
     for (Voice& fade : fades_) retire(std::move(fade.clip));
@@ -225,8 +279,9 @@ void AudioRenderer::advance(std::size_t frames) {
 
 void AudioRenderer::publish() {
     std::unique_lock lock(exchange_, std::try_to_lock);
-    if (!lock.owns_lock()) return;  // the next buffer publishes
-    for (std::size_t i = 0; i < voices_.size(); ++i) published_[i] = {voices_[i].position, voices_[i].state};
+    if (!lock.owns_lock()) return; // the next buffer publishes
+    for (std::size_t i = 0; i < voices_.size(); ++i)
+        published_[i] = {voices_[i].position, voices_[i].state, voices_[i].handOffs};
     publishedBatch_ = appliedBatch_;
     while (!retired_.empty() && retiredShared_.size() < retiredShared_.capacity()) {
         retiredShared_.push_back(std::move(retired_.back()));

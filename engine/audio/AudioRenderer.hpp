@@ -7,8 +7,28 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioTypes.hpp"
+#include "engine/audio/MixLimiter.hpp"
 
 namespace eng {
+
+// A copy of the mixed output for whoever records it: a fixed ring the producing thread writes
+// without locking or allocating and the main thread drains. When the ring is full the newest
+// samples are dropped and counted.
+class AudioTap {
+public:
+    explicit AudioTap(std::size_t capacityFrames);
+    // Producing thread.
+    void push(const float* interleavedStereo, std::size_t frames);
+    // Main thread: appends everything written so far to `out`.
+    void drain(std::vector<float>& out);
+    std::uint64_t droppedFrames() const { return dropped_.load(); }
+
+private:
+    std::vector<float> ring_;
+    std::atomic<std::size_t> head_{0}; // samples written, ever
+    std::atomic<std::size_t> tail_{0}; // samples read, ever
+    std::atomic<std::uint64_t> dropped_{0};
+};
 
 // The voices themselves and the hand-off to whichever thread produces the samples.
 //
@@ -42,6 +62,9 @@ public:
     void setPulledByDevice(bool pulled) { pulledByDevice_.store(pulled); }
     bool pulledByDevice() const { return pulledByDevice_.load(); }
     std::uint64_t framesProduced() const { return framesProduced_.load(); }
+    // Every rendered frame is copied into the tap as well. Set before any thread renders.
+    void setTap(std::shared_ptr<AudioTap> tap) { tap_ = std::move(tap); }
+    bool tapped() const { return tap_ != nullptr; }
 
 private:
     struct Voice {
@@ -51,7 +74,9 @@ private:
         AudioPosition end = 0;
         VoiceParams params;
         VoiceState state = VoiceState::Stopped;
-        float gain = 0;  // ramps towards the target so changes never click
+        float gain = 0;    // ramps towards the target so changes never click
+        AudioClipPtr next; // runs on after `clip` without a gap
+        std::uint32_t handOffs = 0;
     };
 
     void takeCommands();
@@ -61,17 +86,22 @@ private:
     void fadeOut(const Voice& voice);
     float targetGain(const Voice& voice) const;
     // Returns false once the voice has reached its end (or faded out, for a fade).
-    bool mixVoice(Voice& voice, float target, float* out, std::size_t frames) const;
+    bool mixVoice(Voice& voice, float target, float* out, std::size_t frames);
+    // At the end of the clip: moves on into the queued one, if any; false when there is none.
+    bool handOff(Voice& voice);
     void retire(AudioClipPtr&& clip);
     void publish();
+    // Keeps the mix under full scale without clipping it.
+    void limit(float* out, std::size_t frames);
 
     // Owned by the producing thread.
     std::vector<Voice> voices_;
-    std::vector<Voice> fades_;              // copies of cut voices, faded out over a few ms
+    std::vector<Voice> fades_; // copies of cut voices, faded out over a few ms
     std::vector<AudioCommand> working_;
     std::vector<AudioClipPtr> retired_;
     std::uint64_t appliedBatch_ = 0;
     float listenerVolume_ = 1;
+    MixLimiter limiter_;
 
     // The exchange.
     std::mutex exchange_;
@@ -81,8 +111,9 @@ private:
     std::uint64_t publishedBatch_ = 0;
     std::vector<AudioClipPtr> retiredShared_;
 
-    std::vector<AudioClipPtr> retiredMain_;  // main thread's side of the retired swap
+    std::vector<AudioClipPtr> retiredMain_; // main thread's side of the retired swap
 
+    std::shared_ptr<AudioTap> tap_;
     std::atomic<bool> pulledByDevice_{false};
     std::atomic<std::uint64_t> framesProduced_{0};
 };

@@ -6,13 +6,8 @@
 namespace eng {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Clonable<AudioSource>(other),
-      clip(other.clip),
-      volume(other.volume),
-      pitch(other.pitch),
-      loop(other.loop),
-      ignoreListenerVolume(other.ignoreListenerVolume),
-      playOnAwake(other.playOnAwake) {}
+    : Clonable<AudioSource>(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop),
+      ignoreListenerVolume(other.ignoreListenerVolume), playOnAwake(other.playOnAwake) {}
 
 AudioMixer& AudioSource::mixer() const {
     if (!mixer_) mixer_ = &AudioMixer::of(world());
@@ -36,6 +31,13 @@ void AudioSource::unPause() {
 }
 void AudioSource::playOneShot(AudioClipPtr oneShotClip, float volumeScale) {
     mixer().playOneShot(*this, std::move(oneShotClip), volumeScale);
+}
+void AudioSource::playNext(AudioClipPtr next) {
+    if (AudioMixer* m = existingMixer()) m->queue(*this, std::move(next));
+}
+bool AudioSource::hasQueued() const {
+    const AudioMixer* m = existingMixer();
+    return m && m->hasQueued(*this);
 }
 bool AudioSource::isPlaying() const {
     const AudioMixer* m = existingMixer();

@@ -14,14 +14,14 @@ class AudioMixer;
 class AudioSource : public Clonable<AudioSource> {
 public:
     AudioClipPtr clip;
-    float volume = 1;           // 0..1
-    float pitch = 1;            // playback rate: 2 plays twice as fast; 0 holds the clip silent
+    float volume = 1; // 0..1
+    float pitch = 1;  // playback rate: 2 plays twice as fast; 0 holds the clip silent
     bool loop = false;
     bool ignoreListenerVolume = false;
-    bool playOnAwake = false;   // play whenever the source becomes active
+    bool playOnAwake = false; // play whenever the source becomes active
 
     AudioSource() = default;
-    AudioSource(const AudioSource& other);  // a copy starts silent
+    AudioSource(const AudioSource& other); // a copy starts silent
 
     // Plays the clip from time(); a source that is already playing starts over.
     void play();
@@ -31,6 +31,11 @@ public:
     void unPause();
     // Plays `clip` once on top of whatever plays, at volume × volumeScale, with this source's pitch.
     void playOneShot(AudioClipPtr oneShotClip, float volumeScale = 1);
+    // Queues `next` to start on the very sample after the playing clip ends, with no gap: from
+    // then on it is this source's `clip`. Null takes the queued clip back; play() and stop() drop
+    // it. Ignored while the source is not playing or loops.
+    void playNext(AudioClipPtr next);
+    bool hasQueued() const;
 
     bool isPlaying() const;
     // Seconds into the playing (or paused) clip; settable, also before play().

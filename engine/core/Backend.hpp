@@ -19,7 +19,10 @@ public:
     virtual void render(World& world) = 0;
     virtual Vec2 screenSize() const = 0;
     // Saves the last rendered frame as PNG; false when this backend cannot render.
-    virtual bool saveScreenshot(const std::string& path) { (void)path; return false; }
+    virtual bool saveScreenshot(const std::string& path) {
+        (void)path;
+        return false;
+    }
     virtual bool quitRequested() const { return false; }
 };
 

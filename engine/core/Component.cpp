@@ -15,7 +15,7 @@ Component::~Component() = default;
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_ && !dead_) world().componentEnabledChanged(*this);
+    if (object_ && !dead_) world().lifecycle().enabledChanged(*this);
 }
 
 std::string Component::typeName() const {
@@ -27,9 +27,9 @@ std::string Component::typeName() const {
     return name;
 }
 
-RoutineId Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }
-void Component::stopRoutine(RoutineId id) { world().stopRoutine(id); }
-void Component::stopAllRoutines() { world().stopRoutines(*this); }
+RoutineId Component::startRoutine(Routine routine) { return world().scheduler().start(*this, std::move(routine)); }
+void Component::stopRoutine(RoutineId id) { world().scheduler().stop(id); }
+void Component::stopAllRoutines() { world().scheduler().stopAll(*this); }
 
 bool Component::hasMethod(std::string_view name) const {
     for (const auto& m : methods_)
@@ -46,13 +46,13 @@ bool Component::callMethod(std::string_view name) {
     return false;
 }
 
-void Component::invoke(std::string_view name, float delay) { world().scheduleInvoke(*this, name, delay, -1.0f); }
+void Component::invoke(std::string_view name, float delay) { world().scheduler().invoke(*this, name, delay, -1.0f); }
 void Component::invokeRepeating(std::string_view name, float delay, float period) {
-    world().scheduleInvoke(*this, name, delay, period);
+    world().scheduler().invoke(*this, name, delay, period);
 }
-void Component::cancelInvoke(std::string_view name) { world().cancelInvokes(*this, name); }
-void Component::cancelInvoke() { world().cancelInvokes(*this); }
-bool Component::isInvoking(std::string_view name) const { return world().isInvoking(*this, name); }
-bool Component::isInvoking() const { return world().isInvoking(*this); }
+void Component::cancelInvoke(std::string_view name) { world().scheduler().cancel(*this, name); }
+void Component::cancelInvoke() { world().scheduler().cancel(*this); }
+bool Component::isInvoking(std::string_view name) const { return world().scheduler().isInvoking(*this, name); }
+bool Component::isInvoking() const { return world().scheduler().isInvoking(*this); }
 
 } // namespace eng

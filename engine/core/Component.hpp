@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -17,6 +20,14 @@ struct Collision;
 struct ControllerHit;
 
 using RoutineId = std::uint64_t;
+
+// The per-frame hooks. A component is called for a hook only if its class overrides it.
+enum class Hook : std::uint8_t { FixedUpdate, Update, LateUpdate, Gui };
+constexpr std::size_t kHookCount = 4;
+using HookMask = std::uint8_t;
+constexpr HookMask hookBit(Hook hook) { return static_cast<HookMask>(1u << static_cast<unsigned>(hook)); }
+constexpr HookMask kAllHooks = (1u << kHookCount) - 1;
+constexpr HookMask kUpdateHooks = kAllHooks & ~hookBit(Hook::Gui);
 
 // Behaviour attached to an object. The engine calls the hooks; see docs/architecture.md for
 // the exact order. Derive through Clonable<Derived> so templates can copy the component.
@@ -39,6 +50,11 @@ public:
     // Lower keys start and update first; ties go in creation order.
     virtual int orderKey() const { return 0; }
     virtual std::unique_ptr<Component> clone() const = 0;
+    // The per-frame hooks this class overrides; Clonable works them out at compile time. A class
+    // that is not Clonable is assumed to use them all.
+    virtual HookMask hooks() const { return kAllHooks; }
+    // Later components have larger serials (for creation-order sorting).
+    std::uint64_t creationSerial() const { return serial_; }
     // Readable class name for logs.
     std::string typeName() const;
 
@@ -87,6 +103,9 @@ public:
 private:
     friend class World;
     friend class Object;
+    friend class HookLists;
+    friend class Lifecycle;
+    friend class Scheduler;
     struct BoundMethod {
         std::string name;
         std::function<void(Component&)> call;
@@ -96,7 +115,8 @@ private:
     std::vector<BoundMethod> methods_;
     std::uint64_t serial_ = 0;
     int order_ = 0;
-    std::size_t updateSlot_ = SIZE_MAX;
+    HookMask hooks_ = 0;
+    std::array<std::size_t, kHookCount> hookSlots_{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
@@ -107,12 +127,26 @@ private:
 
 // Gives a component its clone(); `class Bowl : public eng::Clonable<Bowl> {...}` or, with an
 // intermediate base, `class FoodBowl : public eng::Clonable<FoodBowl, BaseReaction>`.
+//
+// It also tells the engine which per-frame hooks the class (or a base between it and Component)
+// overrides: `&Derived::onUpdate` still has type `void (Component::*)()` when nobody overrode it.
 template <class Derived, class Base = Component>
 class Clonable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    HookMask hooks() const override { return declaredHooks(); }
+
+    static constexpr HookMask declaredHooks() {
+        using Inherited = void (Component::*)();
+        HookMask mask = 0;
+        if (!std::is_same_v<decltype(&Derived::onFixedUpdate), Inherited>) mask |= hookBit(Hook::FixedUpdate);
+        if (!std::is_same_v<decltype(&Derived::onUpdate), Inherited>) mask |= hookBit(Hook::Update);
+        if (!std::is_same_v<decltype(&Derived::onLateUpdate), Inherited>) mask |= hookBit(Hook::LateUpdate);
+        if (!std::is_same_v<decltype(&Derived::onGui), Inherited>) mask |= hookBit(Hook::Gui);
+        return mask;
     }
 };
 

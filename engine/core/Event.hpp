@@ -56,7 +56,8 @@ public:
 
 private:
     void copyFrom(const Event& other) {
-        for (const auto& e : other.entries_) entries_.push_back(std::make_shared<Entry>(Entry{e->token, e->handler, true}));
+        for (const auto& e : other.entries_)
+            entries_.push_back(std::make_shared<Entry>(Entry{e->token, e->handler, true}));
     }
     struct Entry {
         Token token;

@@ -6,7 +6,7 @@ namespace eng {
 
 namespace {
 bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-}
+} // namespace
 
 int DateTime::dayOfYear() const {
     static constexpr int kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};

@@ -5,14 +5,14 @@ namespace eng {
 
 struct DateTime {
     int year = 1970;
-    int month = 1;   // 1-12
-    int day = 1;     // 1-31
+    int month = 1; // 1-12
+    int day = 1;   // 1-31
     int hour = 0;
     int minute = 0;
     int second = 0;
 
-    int dayOfYear() const;        // 1-366
-    int secondOfMonth() const;    // seconds since the start of the month
+    int dayOfYear() const;     // 1-366
+    int secondOfMonth() const; // seconds since the start of the month
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 

@@ -22,13 +22,13 @@ void Object::setLayerRecursively(int layer) {
 void Object::setActive(bool active) {
     if (activeSelf_ == active || dead_) return;
     activeSelf_ = active;
-    world_->objectActiveChanged(*this);
+    world_->lifecycle().refresh(*this);
 }
 
 void Object::setParent(Object* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || dead_) return;
     for (Object* p = parent; p; p = p->parent_)
-        if (p == this) return;  // would make a cycle
+        if (p == this) return; // would make a cycle
     const Vec3 worldPos = transform_.position();
     const Quat worldRot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
@@ -50,7 +50,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
     }
-    world_->objectActiveChanged(*this);
+    world_->lifecycle().refresh(*this);
 }
 
 Object* Object::findChild(std::string_view path) const {
@@ -92,7 +92,7 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
-    world_->componentAttached(c);
+    world_->attach(c);
 }
 
 bool Object::isComponentDead(const Component& c) { return c.dead_; }

@@ -41,6 +41,8 @@ public:
     Scene* scene() const { return scene_; }
     bool isTemplate() const;
     bool destroyPending() const { return destroyPending_; }
+    // Later objects have larger serials (for creation-order sorting).
+    std::uint64_t creationSerial() const { return serial_; }
 
     // Hierarchy. setParent keeps the local transform unless worldPositionStays is set.
     Object* parent() const { return parent_; }
@@ -101,6 +103,9 @@ public:
 
 private:
     friend class World;
+    friend class HookLists;
+    friend class Lifecycle;
+    friend class SceneLoader;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

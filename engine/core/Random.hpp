@@ -28,7 +28,8 @@ public:
     bool chance(float probability) { return value() < probability; }
     template <class T>
     void shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<std::size_t>(range(0, static_cast<int>(i)))]);
+        for (std::size_t i = items.size(); i > 1; --i)
+            std::swap(items[i - 1], items[static_cast<std::size_t>(range(0, static_cast<int>(i)))]);
     }
 
 private:

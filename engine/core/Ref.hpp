@@ -34,6 +34,9 @@ struct RefRemapper {
 } // namespace detail
 
 // Weak handle to a scene object or component. Tests false once the target is destroyed.
+// Copying a handle (and so a component holding one) never needs the target's full type, so a
+// header may forward-declare what its handles point at: the cast from the target's Live back to
+// the target is made where the handle is pointed, and carried along.
 template <class T>
 class Ref {
 public:
@@ -46,9 +49,13 @@ public:
         reset(other.get());
     }
 
-    Ref(const Ref& other) : ptr_(other.ptr_), token_(other.token_) { recordForRemap(); }
+    Ref(const Ref& other) : ptr_(other.ptr_), live_(other.live_), fromLive_(other.fromLive_), token_(other.token_) {
+        recordForRemap();
+    }
     Ref& operator=(const Ref& other) {
         ptr_ = other.ptr_;
+        live_ = other.live_;
+        fromLive_ = other.fromLive_;
         token_ = other.token_;
         return *this;
     }
@@ -56,13 +63,8 @@ public:
     Ref& operator=(Ref&&) noexcept = default;
 
     void reset(T* target = nullptr) {
-        ptr_ = target;
-        if (target) {
-            token_ = static_cast<const Live*>(target)->lifeToken();
-            if (token_.expired()) ptr_ = nullptr;
-        } else {
-            token_.reset();
-        }
+        fromLive_ = [](Live* live) { return static_cast<T*>(live); };
+        point(target ? static_cast<Live*>(target) : nullptr);
     }
 
     T* get() const { return token_.expired() ? nullptr : ptr_; }
@@ -75,16 +77,26 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    void point(Live* target) {
+        live_ = target && target->alive() ? target : nullptr;
+        ptr_ = live_ ? fromLive_(live_) : nullptr;
+        if (live_)
+            token_ = live_->lifeToken();
+        else
+            token_.reset();
+    }
+
     void recordForRemap() {
-        if (auto* remapper = detail::RefRemapper::active(); remapper && ptr_)
+        if (auto* remapper = detail::RefRemapper::active(); remapper && live_)
             remapper->record(this, [](void* self, detail::RefRemapper& r) {
                 auto& ref = *static_cast<Ref*>(self);
-                if (Live* replacement = r.lookup(static_cast<Live*>(ref.ptr_)))
-                    ref.reset(static_cast<T*>(replacement));
+                if (Live* replacement = r.lookup(ref.live_)) ref.point(replacement);
             });
     }
 
     T* ptr_ = nullptr;
+    Live* live_ = nullptr;
+    T* (*fromLive_)(Live*) = nullptr;
     std::weak_ptr<char> token_;
 };
 

@@ -15,8 +15,8 @@ namespace eng {
 struct RoutineWait {
     enum class Kind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Condition };
     Kind kind = Kind::None;
-    double until = 0;           // scaled or real time at which to resume
-    std::uint64_t frame = 0;    // frame in which the wait started
+    double until = 0;        // scaled or real time at which to resume
+    std::uint64_t frame = 0; // frame in which the wait started
     std::function<bool()> condition;
 };
 
@@ -77,7 +77,9 @@ template <class T>
 class [[nodiscard]] BasicRoutine {
 public:
     struct promise_type : std::conditional_t<std::is_void_v<T>, detail::VoidPromise, detail::ValuePromise<T>> {
-        BasicRoutine get_return_object() { return BasicRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        BasicRoutine get_return_object() {
+            return BasicRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

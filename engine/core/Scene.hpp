@@ -21,7 +21,8 @@ public:
     bool active() const { return active_; }
 
 private:
-    friend class World;
+    friend class SceneLoader;
+    friend class Lifecycle;
     std::string name_;
     Kind kind_;
     bool active_ = false;

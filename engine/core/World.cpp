@@ -1,5 +1,7 @@
 #include "engine/core/World.hpp"
 
+#include "engine/core/StaticReset.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <unordered_map>
@@ -20,46 +22,24 @@ Log& log() {
     return w ? w->log() : fallbackLog();
 }
 
-struct World::RoutineEntry {
-    RoutineState state;
-    Component* owner = nullptr;
-    std::weak_ptr<char> ownerToken;
-};
-
-struct World::InvokeEntry {
-    Component* owner = nullptr;
-    std::weak_ptr<char> ownerToken;
-    std::string name;
-    double due = 0;
-    float period = -1;  // < 0: call once
-    bool cancelled = false;
-};
-
-World::World(WorldConfig config)
-    : random_(config.seed), backend_(config.backend ? config.backend : &headless_) {
+World::World(WorldConfig config) : random_(config.seed), backend_(config.backend ? config.backend : &headless_) {
     current_ = this;
+    StaticReset::runAll(); // a fresh start: the game's statics forget the previous run
     prefs_ = config.openPrefs(log_);
     assert(prefs_ && "a World needs a preference store");
-    auto makeScene = [this](std::string name, Scene::Kind kind) {
-        sceneStore_.push_back(std::make_unique<Scene>(std::move(name), kind));
-        return sceneStore_.back().get();
-    };
-    kept_ = makeScene("DontDestroyOnLoad", Scene::Kind::Kept);
-    kept_->active_ = true;
-    templates_ = makeScene("Templates", Scene::Kind::Templates);
-    active_ = makeScene("", Scene::Kind::Regular);
-    active_->active_ = true;
 }
 
 World::~World() {
     // Tear everything down with its hooks: scene objects first, then the kept ones (the save
     // store among them), so a scene's destroy hooks can still reach them; then let the store flush.
-    for (Scene* pass : {static_cast<Scene*>(nullptr), kept_})
+    Scene* kept = loader_.kept();
+    for (Scene* pass : {static_cast<Scene*>(nullptr), kept})
         for (std::size_t i = 0; i < objects_.size(); ++i)
-            if (Object* o = objects_[i].get(); o && !o->dead_ && !o->parent_ && (pass ? o->scene_ == pass : o->scene_ != kept_))
+            if (Object* o = objects_[i].get();
+                o && !o->dead_ && !o->parent_ && (pass ? o->scene_ == pass : o->scene_ != kept))
                 destroyTree(*o);
     finishDestroyedObjects();
-    routines_.clear();
+    scheduler_.clear();
     systems_.clear();
     services_.clear();
     if (prefs_) prefs_->flush();
@@ -76,7 +56,8 @@ World* World::currentOrNull() { return current_; }
 void World::setBackend(Backend* backend) { backend_ = backend ? backend : &headless_; }
 
 void World::logHookError(Component& c, const char* hook, const char* what) {
-    log_.error(c.typeName() + "." + hook + " on '" + (c.object_ ? c.object_->name() : std::string("?")) + "' threw: " + what);
+    log_.error(c.typeName() + "." + hook + " on '" + (c.object_ ? c.object_->name() : std::string("?")) +
+               "' threw: " + what);
 }
 
 // ---------------------------------------------------------------- objects
@@ -95,13 +76,13 @@ Object& World::newObject(std::string name, Scene* scene, Object* parent) {
 }
 
 Object& World::createObject(std::string name, Object* parent) {
-    Scene* scene = parent ? parent->scene_ : building_ ? building_ : active_;
+    Scene* scene = parent ? parent->scene_ : loader_.sceneForNewObjects();
     Object& o = newObject(std::move(name), scene, parent);
-    refreshActive(o);
+    lifecycle_.refresh(o);
     return o;
 }
 
-Object& World::createTemplate(std::string name) { return newObject(std::move(name), templates_, nullptr); }
+Object& World::createTemplate(std::string name) { return newObject(std::move(name), loader_.templates(), nullptr); }
 
 namespace {
 // Collects the handles copied while a template's components are cloned, then points the ones
@@ -118,7 +99,7 @@ struct InstantiateRemapper final : detail::RefRemapper {
 } // namespace
 
 Object& World::instantiate(const Object& original, Object* parent) {
-    Scene* scene = parent ? parent->scene_ : building_ ? building_ : active_;
+    Scene* scene = parent ? parent->scene_ : loader_.sceneForNewObjects();
     InstantiateRemapper remapper;
     std::vector<std::pair<const Object*, Object*>> pairs;
 
@@ -145,15 +126,14 @@ Object& World::instantiate(const Object& original, Object* parent) {
             if (c->dead_) continue;
             std::unique_ptr<Component> copy = c->clone();
             copy->object_ = to;
-            copy->serial_ = nextSerial_++;
-            copy->order_ = copy->orderKey();
+            lifecycle_.prepare(*copy, nextSerial_++);
             remapper.map[c.get()] = copy.get();
             to->components_.push_back(std::move(copy));
         }
     detail::RefRemapper::active() = nullptr;
     for (auto& [ref, remap] : remapper.recorded) remap(ref, remapper);
 
-    refreshActive(root);
+    lifecycle_.refresh(root);
     return root;
 }
 
@@ -196,10 +176,10 @@ void World::keepAcrossLoads(Object& object) {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        o->scene_ = kept_;
+        o->scene_ = loader_.kept();
         for (Object* c : o->children_) stack.push_back(c);
     }
-    refreshActive(object);
+    lifecycle_.refresh(object);
 }
 
 std::vector<Object*> World::liveObjects() const {
@@ -237,139 +217,22 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-// ---------------------------------------------------------------- lifecycle
-
-void World::refreshActive(Object& object) {
-    if (object.dead_) return;
-    const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : (object.scene_ && object.scene_->active_);
-    const bool should = object.activeSelf_ && parentActive;
-    if (should != object.activeInHierarchy_) {
-        object.activeInHierarchy_ = should;
-        for (std::size_t i = 0; i < object.components_.size(); ++i) {
-            Component& c = *object.components_[i];
-            if (should) {
-                activateComponent(c);
-            } else {
-                deactivateComponent(c);
-            }
-            // A hook may have changed the object's state; stop walking if it no longer matches.
-            if (object.activeInHierarchy_ != should || object.dead_) return;
-        }
-    }
-    const std::vector<Object*> children = object.children_;
-    for (Object* c : children) refreshActive(*c);
-}
-
-void World::objectActiveChanged(Object& object) { refreshActive(object); }
-
-void World::componentAttached(Component& c) {
-    c.serial_ = nextSerial_++;
-    c.order_ = c.orderKey();
-    if (c.object_->activeInHierarchy_) activateComponent(c);
-}
-
-void World::componentEnabledChanged(Component& c) {
-    if (!c.object_->activeInHierarchy_) return;
-    if (c.enabled_) {
-        activateComponent(c);
-    } else {
-        deactivateComponent(c);
-    }
-}
-
-void World::activateComponent(Component& c) {
-    if (c.dead_) return;
-    if (!c.created_) {
-        c.created_ = true;
-        guarded(c, "onCreate", [&] { c.onCreate(); });
-    }
-    if (c.dead_ || !c.enabled_ || !c.object_->activeInHierarchy_ || c.live_) return;
-    c.live_ = true;
-    guarded(c, "onEnable", [&] { c.onEnable(); });
-    if (!c.live_) return;
-    if (!c.started_) {
-        if (!c.startQueued_) {
-            c.startQueued_ = true;
-            pendingStarts_.push_back(&c);
-        }
-    } else if (c.updateSlot_ == SIZE_MAX) {
-        updateAdds_.push_back({c.order_, c.serial_, &c});
-        c.updateSlot_ = SIZE_MAX - 1;  // waiting in updateAdds_
-    }
-}
-
-void World::deactivateComponent(Component& c) {
-    if (!c.live_) return;
-    c.live_ = false;
-    removeFromUpdates(c);
-    guarded(c, "onDisable", [&] { c.onDisable(); });
-}
-
-void World::removeFromUpdates(Component& c) {
-    if (c.updateSlot_ == SIZE_MAX) return;
-    if (c.updateSlot_ == SIZE_MAX - 1) {
-        std::erase_if(updateAdds_, [&](const UpdateEntry& e) { return e.component == &c; });
-    } else {
-        updates_[c.updateSlot_].component = nullptr;
-        ++updateHoles_;
-    }
-    c.updateSlot_ = SIZE_MAX;
-}
-
-void World::runPendingStarts() {
-    while (!pendingStarts_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-            return a->order_ != b->order_ ? a->order_ < b->order_ : a->serial_ < b->serial_;
-        });
-        // Components destroyed before their start are skipped; their memory is still held.
-        for (Component* c : batch) {
-            c->startQueued_ = false;
-            if (c->dead_ || !c->live_ || c->started_) continue;
-            c->started_ = true;
-            guarded(*c, "onStart", [&] { c->onStart(); });
-            if (c->live_ && c->updateSlot_ == SIZE_MAX) {
-                updateAdds_.push_back({c->order_, c->serial_, c});
-                c->updateSlot_ = SIZE_MAX - 1;
-            }
-        }
-    }
-}
-
-void World::mergeUpdateList() {
-    if (updateAdds_.empty() && updateHoles_ * 4 <= updates_.size()) return;
-    auto less = [](const UpdateEntry& a, const UpdateEntry& b) {
-        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-    };
-    if (updateHoles_ > 0) {
-        std::erase_if(updates_, [](const UpdateEntry& e) { return e.component == nullptr; });
-        updateHoles_ = 0;
-    }
-    std::sort(updateAdds_.begin(), updateAdds_.end(), less);
-    const auto middle = static_cast<std::ptrdiff_t>(updates_.size());
-    updates_.insert(updates_.end(), updateAdds_.begin(), updateAdds_.end());
-    updateAdds_.clear();
-    std::inplace_merge(updates_.begin(), updates_.begin() + middle, updates_.end(), less);
-    for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i].component->updateSlot_ = i;
-}
-
 // ---------------------------------------------------------------- destroying
 
 void World::destroyTree(Object& object) {
     if (object.dead_) return;
     const std::vector<Object*> children = object.children_;
     for (Object* c : children) destroyTree(*c);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) deactivateComponent(*object.components_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) lifecycle_.deactivate(*object.components_[i]);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.dead_) continue;
         if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
         c.dead_ = true;
         c.live_ = false;
-        removeFromUpdates(c);
-        stopRoutines(c);
-        cancelInvokes(c);
+        lifecycle_.forget(c);
+        scheduler_.stopAll(c);
+        scheduler_.cancel(c);
         c.endLife();
     }
     object.dead_ = true;
@@ -389,12 +252,12 @@ void World::destroyTree(Object& object) {
 
 void World::destroyComponentNow(Component& c) {
     if (c.dead_) return;
-    deactivateComponent(c);
+    lifecycle_.deactivate(c);
     if (c.created_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
     c.dead_ = true;
-    removeFromUpdates(c);
-    stopRoutines(c);
-    cancelInvokes(c);
+    lifecycle_.forget(c);
+    scheduler_.stopAll(c);
+    scheduler_.cancel(c);
     c.endLife();
     auto& list = c.object_->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -435,270 +298,8 @@ void World::finishDestroyedObjects() {
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o == nullptr; });
     graveyard_.clear();
     componentGraveyard_.clear();
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return r->state.done && !r->state.running; });
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
-    if (updateHoles_ > 0) {
-        std::erase_if(updates_, [](const UpdateEntry& e) { return e.component == nullptr; });
-        updateHoles_ = 0;
-        for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i].component->updateSlot_ = i;
-    }
-}
-
-// ---------------------------------------------------------------- routines and named calls
-
-namespace {
-void finishRoutine(RoutineState& s, Log& log, const std::string& who) {
-    if (s.error) {
-        try {
-            std::rethrow_exception(s.error);
-        } catch (const std::exception& e) {
-            log.error("Routine of " + who + " threw: " + e.what());
-        } catch (...) {
-            log.error("Routine of " + who + " threw an unknown exception");
-        }
-        s.error = nullptr;
-    }
-    if (s.outer) {
-        s.outer.destroy();
-        s.outer = {};
-    }
-    s.done = true;
-}
-
-std::string ownerName(const Component* c) {
-    return c && c->alive() ? c->typeName() + " on '" + c->object().name() + "'" : std::string("a destroyed component");
-}
-} // namespace
-
-RoutineId World::startRoutine(Component& owner, Routine routine) {
-    if (!routine || owner.dead_) return 0;
-    auto entry = std::make_unique<RoutineEntry>();
-    auto handle = routine.release();
-    entry->state.id = nextRoutineId_++;
-    entry->state.outer = handle;
-    entry->state.current = handle;
-    entry->owner = &owner;
-    entry->ownerToken = owner.lifeToken();
-    handle.promise().state = &entry->state;
-    RoutineEntry& e = *entry;
-    routines_.push_back(std::move(entry));
-
-    e.state.running = true;
-    e.state.current.resume();
-    e.state.running = false;
-    if (e.state.done || e.state.cancelled) finishRoutine(e.state, log_, ownerName(e.owner));
-    return e.state.id;
-}
-
-void World::stopRoutine(RoutineId id) {
-    for (auto& r : routines_)
-        if (r->state.id == id && !r->state.done) {
-            r->state.cancelled = true;
-            if (!r->state.running) finishRoutine(r->state, log_, {});
-        }
-}
-
-void World::stopRoutines(const Component& owner) {
-    for (auto& r : routines_)
-        if (r->owner == &owner && !r->state.done) {
-            r->state.cancelled = true;
-            if (!r->state.running) finishRoutine(r->state, log_, {});
-        }
-}
-
-void World::resumeRoutines(bool endOfFramePass) {
-    const std::size_t count = routines_.size();
-    const auto frame = time_.frameCount();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry& e = *routines_[i];
-        RoutineState& s = e.state;
-        if (s.done || s.running) continue;
-        if (e.ownerToken.expired()) {
-            s.cancelled = true;
-            finishRoutine(s, log_, {});
-            continue;
-        }
-        const RoutineWait& w = s.wait;
-        bool ready = false;
-        if (endOfFramePass) {
-            ready = w.kind == RoutineWait::Kind::EndOfFrame && w.frame <= frame;
-        } else {
-            switch (w.kind) {
-            case RoutineWait::Kind::Seconds: ready = frame > w.frame && time_.time() >= w.until; break;
-            case RoutineWait::Kind::RealSeconds: ready = frame > w.frame && time_.realtime() >= w.until; break;
-            case RoutineWait::Kind::NextFrame: ready = frame > w.frame; break;
-            case RoutineWait::Kind::Condition: ready = !w.condition || w.condition(); break;
-            case RoutineWait::Kind::None: ready = true; break;
-            case RoutineWait::Kind::EndOfFrame: break;
-            }
-        }
-        if (!ready) continue;
-        s.wait = {};
-        s.running = true;
-        s.current.resume();
-        s.running = false;
-        if (s.done || s.cancelled) finishRoutine(s, log_, ownerName(e.owner));
-    }
-}
-
-void World::scheduleInvoke(Component& owner, std::string_view name, float delay, float period) {
-    if (owner.dead_) return;
-    if (!owner.hasMethod(name)) {
-        log_.error("Trying to invoke method " + owner.typeName() + "." + std::string(name) + " couldn't be called.");
-        return;
-    }
-    InvokeEntry e;
-    e.owner = &owner;
-    e.ownerToken = owner.lifeToken();
-    e.name = std::string(name);
-    e.due = time_.time() + std::max(0.0f, delay);
-    // A repeating call needs a positive period; anything smaller repeats every frame.
-    e.period = period < 0 ? -1.0f : std::max(period, 1e-4f);
-    invokes_.push_back(std::move(e));
-}
-
-void World::cancelInvokes(const Component& owner, std::string_view name) {
-    for (auto& e : invokes_)
-        if (e.owner == &owner && e.name == name) e.cancelled = true;
-}
-
-void World::cancelInvokes(const Component& owner) {
-    for (auto& e : invokes_)
-        if (e.owner == &owner) e.cancelled = true;
-}
-
-bool World::isInvoking(const Component& owner, std::string_view name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-        return !e.cancelled && e.owner == &owner && e.name == name && !e.ownerToken.expired();
-    });
-}
-
-bool World::isInvoking(const Component& owner) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const InvokeEntry& e) { return !e.cancelled && e.owner == &owner && !e.ownerToken.expired(); });
-}
-
-void World::runInvokes() {
-    const std::size_t count = invokes_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        InvokeEntry& e = invokes_[i];
-        if (e.cancelled) continue;
-        if (e.ownerToken.expired()) {
-            e.cancelled = true;
-            continue;
-        }
-        if (time_.time() < e.due) continue;
-        Component* owner = e.owner;
-        const std::string name = e.name;
-        if (e.period < 0) {
-            e.cancelled = true;
-        } else {
-            e.due += e.period;
-            if (e.due < time_.time()) e.due = time_.time() + e.period;
-        }
-        // The call may schedule more calls, so `e` must not be used past this point.
-        guarded(*owner, "invoke", [&] { owner->callMethod(name); });
-    }
-}
-
-// ---------------------------------------------------------------- scenes
-
-const std::string& World::activeSceneName() const { return active_ ? active_->name() : emptyName_; }
-
-bool World::loadScene(const std::string& name) {
-    if (!registry_.has(name)) {
-        log_.error("Scene '" + name + "' couldn't be loaded because it is not registered.");
-        return false;
-    }
-    if (!directLoad_) directLoad_ = name;
-    return true;
-}
-
-std::shared_ptr<AsyncOperation> World::loadSceneAsync(const std::string& name) {
-    if (!registry_.has(name)) {
-        log_.error("Scene '" + name + "' couldn't be loaded because it is not registered.");
-        return nullptr;
-    }
-    if (asyncLoad_) {
-        if (asyncLoad_->name != name) log_.warning("Scene '" + name + "' requested while '" + asyncLoad_->name + "' is loading; ignored.");
-        return asyncLoad_->operation;
-    }
-    asyncLoad_ = PendingLoad{name, std::make_shared<AsyncOperation>(), nullptr};
-    asyncLoad_->operation->allowSceneActivation = true;
-    return asyncLoad_->operation;
-}
-
-Scene* World::buildScene(const std::string& name) {
-    sceneStore_.push_back(std::make_unique<Scene>(name, Scene::Kind::Regular));
-    Scene* scene = sceneStore_.back().get();
-    if (const auto* builder = registry_.find(name)) {
-        building_ = scene;
-        try {
-            (*builder)(*this);
-        } catch (const std::exception& e) {
-            log_.error("Building scene '" + name + "' failed: " + e.what());
-        }
-        building_ = nullptr;
-    }
-    return scene;
-}
-
-void World::unloadScene(Scene* scene) {
-    if (!scene) return;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        Object* o = objects_[i].get();
-        if (o && !o->dead_ && !o->parent_ && o->scene_ == scene) destroyTree(*o);
-    }
-    scene->active_ = false;
-}
-
-void World::activateScene(Scene* scene) {
-    active_ = scene;
-    scene->active_ = true;
-    time_.markSceneLoad();
-    std::vector<Object*> roots;
-    for (auto& o : objects_)
-        if (o && !o->dead_ && !o->parent_ && o->scene_ == scene) roots.push_back(o.get());
-    for (Object* o : roots) refreshActive(*o);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneActivated(*this);
-    // Retire the scene records that no object refers to any more.
-    std::erase_if(sceneStore_, [&](const std::unique_ptr<Scene>& s) {
-        if (s.get() == scene || s.get() == kept_ || s.get() == templates_) return false;
-        if (asyncLoad_ && asyncLoad_->built == s.get()) return false;
-        for (auto& o : objects_)
-            if (o && o->scene_ == s.get()) return false;
-        for (auto& o : graveyard_)
-            if (o && o->scene_ == s.get()) return false;
-        return true;
-    });
-}
-
-void World::processAsyncLoad() {
-    if (!asyncLoad_) return;
-    PendingLoad& load = *asyncLoad_;
-    if (!load.built) {
-        load.built = buildScene(load.name);
-        load.operation->setProgress(0.9f);
-    }
-    if (load.operation->allowSceneActivation) {
-        auto operation = load.operation;
-        Scene* scene = load.built;
-        asyncLoad_.reset();
-        Scene* old = active_;
-        unloadScene(old);
-        activateScene(scene);
-        operation->finish();
-    }
-}
-
-void World::processDirectLoad() {
-    if (!directLoad_) return;
-    const std::string name = *directLoad_;
-    directLoad_.reset();
-    Scene* scene = buildScene(name);
-    unloadScene(active_);
-    finishDestroyedObjects();
-    activateScene(scene);
+    scheduler_.compact();
+    lifecycle_.compact();
 }
 
 // ---------------------------------------------------------------- the frame
@@ -721,9 +322,7 @@ void World::runFixedSteps() {
         fixedAccumulator_ -= Time::kFixedDelta;
         ++steps;
         time_.setDeltaForFixedStep(true);
-        mergeUpdateList();
-        for (std::size_t i = 0; i < updates_.size(); ++i)
-            if (Component* c = updates_[i].component) guarded(*c, "onFixedUpdate", [c] { c->onFixedUpdate(); });
+        lifecycle_.runFixedUpdates();
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this, Time::kFixedDelta);
         time_.setDeltaForFixedStep(false);
     }
@@ -755,49 +354,49 @@ void World::runFrame(float realDelta) {
         for (auto& file : script_->screenshotsAt(scriptFrame)) requestScreenshot(file);
         if (script_->quitAt(scriptFrame)) quit();
     }
+    // Widgets take their touches before any game code reads input.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterInput(*this);
 
     // 3. Clocks.
     time_.advance(realDelta);
 
     // 4. Async scene activation.
-    processAsyncLoad();
+    loader_.processAsyncLoad();
 
     // 5. Starts.
-    runPendingStarts();
+    lifecycle_.runPendingStarts();
 
     // 6. Physics.
     runFixedSteps();
 
     // 7. Updates.
-    mergeUpdateList();
-    for (std::size_t i = 0; i < updates_.size(); ++i)
-        if (Component* c = updates_[i].component) guarded(*c, "onUpdate", [c] { c->onUpdate(); });
+    lifecycle_.runUpdates();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterUpdate(*this);
 
     // 8. Named calls and routines.
-    runInvokes();
-    resumeRoutines(false);
+    scheduler_.runDueInvokes();
+    scheduler_.resumeRoutines(false);
 
     // 9. Tweens, late updates.
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->tweens(*this);
-    for (std::size_t i = 0; i < updates_.size(); ++i)
-        if (Component* c = updates_[i].component) guarded(*c, "onLateUpdate", [c] { c->onLateUpdate(); });
+    lifecycle_.runLateUpdates();
 
     // 10. Rendering.
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeRender(*this);
     renderThisFrame_ = alwaysRender_ || !screenshotRequests_.empty() || backend_ != &headless_;
     if (renderThisFrame_) backend_->render(*this);
     for (auto& file : screenshotRequests_)
-        if (!backend_->saveScreenshot(file)) log_.warning("Screenshot '" + file + "' could not be taken: nothing renders here.");
+        if (!backend_->saveScreenshot(file))
+            log_.warning("Screenshot '" + file + "' could not be taken: nothing renders here.");
     screenshotRequests_.clear();
 
     // 11. End-of-frame routines.
-    resumeRoutines(true);
+    scheduler_.resumeRoutines(true);
 
     // 12. Destroys, direct scene loads, the store's commit.
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame(*this);
     runDestroys();
-    processDirectLoad();
+    loader_.processDirectLoad();
     finishDestroyedObjects();
     prefs_->commitFrame();
 }

@@ -12,12 +12,15 @@
 #include "engine/core/Backend.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Layers.hpp"
+#include "engine/core/Lifecycle.hpp"
 #include "engine/core/LocalClock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneLoader.hpp"
+#include "engine/core/Scheduler.hpp"
 #include "engine/core/System.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -30,11 +33,13 @@ struct WorldConfig {
     std::uint64_t seed = 1;
     // Opens the preference store; it is given the World's log. Required.
     std::function<std::unique_ptr<Prefs>(Log&)> openPrefs;
-    Backend* backend = nullptr;            // null: headless
+    Backend* backend = nullptr; // null: headless
 };
 
-// The engine context: objects, scenes, time, input, the preference store and the services.
-// One World exists at a time; World::current() reaches it from static game code.
+// The engine context: the objects, the services and the frame. Three helpers do the rest, each
+// with one job: Lifecycle (when components get their hooks, the per-hook lists), Scheduler
+// (routines and named calls) and SceneLoader (scenes and loads). One World exists at a time;
+// World::current() reaches it from static game code.
 class World {
 public:
     explicit World(WorldConfig config);
@@ -80,16 +85,18 @@ public:
     std::size_t objectCount() const;
 
     // ---- scenes
-    SceneRegistry& scenes() { return registry_; }
+    SceneRegistry& scenes() { return loader_.registry(); }
     // Replaces the active scene at the end of this frame. False (and an error logged) for an
     // unknown name; the current scene stays.
-    bool loadScene(const std::string& name);
+    bool loadScene(const std::string& name) { return loader_.load(name); }
     // Builds the scene inactive over the next frame; progress holds at 0.9 until
     // allowSceneActivation, then the scene swaps in and the operation completes. A second request
     // for the scene already pending returns the pending operation.
-    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
-    const std::string& activeSceneName() const;
-    Scene* activeScene() const { return active_; }
+    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name) { return loader_.loadAsync(name); }
+    const std::string& activeSceneName() const { return loader_.activeName(); }
+    Scene* activeScene() const { return loader_.active(); }
+    // Grows by one each time a loaded scene becomes active.
+    std::uint64_t sceneActivations() const { return loader_.activations(); }
 
     // ---- services
     Time& time() { return time_; }
@@ -140,20 +147,13 @@ public:
     // Asks the backend to render this frame even when headless and save it.
     void requestScreenshot(std::string path) { screenshotRequests_.push_back(std::move(path)); }
     bool rendersThisFrame() const { return renderThisFrame_; }
+    // Runs onGui of every active and enabled component that overrides it, in object creation
+    // order (the UI system calls it in frame step 10).
+    void runGuiPass() { lifecycle_.runGui(); }
+    // How many components a per-frame hook calls (benchmarks and tests).
+    std::size_t listedFor(Hook hook) const { return lifecycle_.hookLists().size(hook); }
     void setAlwaysRender(bool always) { alwaysRender_ = always; }
 
-    // ---- used by Component
-    RoutineId startRoutine(Component& owner, Routine routine);
-    void stopRoutine(RoutineId id);
-    void stopRoutines(const Component& owner);
-    void scheduleInvoke(Component& owner, std::string_view name, float delay, float period);
-    void cancelInvokes(const Component& owner, std::string_view name);
-    void cancelInvokes(const Component& owner);
-    bool isInvoking(const Component& owner, std::string_view name) const;
-    bool isInvoking(const Component& owner) const;
-    void componentEnabledChanged(Component& component);
-    void componentAttached(Component& component);
-    void objectActiveChanged(Object& object);
     // Calls a hook, logging anything it throws as an error with the component's type and object.
     template <class Fn>
     void guarded(Component& c, const char* hook, Fn&& fn) {
@@ -167,43 +167,26 @@ public:
     }
 
 private:
-    struct RoutineEntry;
-    struct InvokeEntry;
-    struct UpdateEntry {
-        int order;
-        std::uint64_t serial;
-        Component* component;
-    };
+    // What only components and objects may ask of their World.
+    friend class Component;
+    friend class Object;
+    friend class SceneLoader;
+    Lifecycle& lifecycle() { return lifecycle_; }
+    Scheduler& scheduler() { return scheduler_; }
+    void attach(Component& component) { lifecycle_.attached(component, nextSerial_++); }
+
     struct DelayedDestroy {
         Ref<Object> object;
         double due;
     };
-    struct PendingLoad {
-        std::string name;
-        std::shared_ptr<AsyncOperation> operation;  // null for a direct load
-        Scene* built = nullptr;
-    };
 
     void logHookError(Component& c, const char* hook, const char* what);
     Object& newObject(std::string name, Scene* scene, Object* parent);
-    void refreshActive(Object& object);
-    void activateComponent(Component& c);
-    void deactivateComponent(Component& c);
-    void runPendingStarts();
-    void mergeUpdateList();
-    void removeFromUpdates(Component& c);
     void runFixedSteps();
-    void resumeRoutines(bool endOfFrame);
-    void runInvokes();
     void runDestroys();
     void destroyTree(Object& object);
     void destroyComponentNow(Component& c);
     void finishDestroyedObjects();
-    Scene* buildScene(const std::string& name);
-    void activateScene(Scene* scene);
-    void unloadScene(Scene* scene);
-    void processAsyncLoad();
-    void processDirectLoad();
 
     Log log_;
     Time time_;
@@ -211,30 +194,19 @@ private:
     Random random_;
     LocalClock clock_;
     Layers layers_;
-    SceneRegistry registry_;
     std::unique_ptr<Prefs> prefs_;
     HeadlessBackend headless_;
     Backend* backend_;
-
-    std::vector<std::unique_ptr<Scene>> sceneStore_;
-    Scene* active_ = nullptr;
-    Scene* kept_ = nullptr;
-    Scene* templates_ = nullptr;
-    Scene* building_ = nullptr;
 
     std::vector<std::unique_ptr<Object>> objects_;   // creation order; null slots are compacted
     std::vector<std::unique_ptr<Object>> graveyard_; // destroyed this frame, freed at its end
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::uint64_t nextSerial_ = 1;
 
-    std::vector<Component*> pendingStarts_;
-    std::vector<UpdateEntry> updates_;
-    std::vector<UpdateEntry> updateAdds_;
-    std::size_t updateHoles_ = 0;
+    Lifecycle lifecycle_{*this};
+    Scheduler scheduler_{*this};
+    SceneLoader loader_{*this};
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::uint64_t nextRoutineId_ = 1;
-    std::vector<InvokeEntry> invokes_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
@@ -244,10 +216,6 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
-
-    std::optional<PendingLoad> asyncLoad_;
-    std::optional<std::string> directLoad_;
-    std::string emptyName_;
 
     std::shared_ptr<const InputScript> script_;
     std::uint64_t scriptStartFrame_ = 0;

@@ -7,13 +7,77 @@ namespace eng {
 
 namespace {
 constexpr std::string_view kKeyNames[] = {
-    "Unknown", "Escape", "Return", "Space", "Backspace", "Tab", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl",
-    "Left", "Right", "Up", "Down",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
-    "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Minus", "Equals", "Comma", "Period", "Slash", "Semicolon", "Apostrophe", "LeftBracket", "RightBracket",
+    "Unknown",
+    "Escape",
+    "Return",
+    "Space",
+    "Backspace",
+    "Tab",
+    "LeftShift",
+    "RightShift",
+    "LeftCtrl",
+    "RightCtrl",
+    "Left",
+    "Right",
+    "Up",
+    "Down",
+    "A",
+    "B",
+    "C",
+    "D",
+    "E",
+    "F",
+    "G",
+    "H",
+    "I",
+    "J",
+    "K",
+    "L",
+    "M",
+    "N",
+    "O",
+    "P",
+    "Q",
+    "R",
+    "S",
+    "T",
+    "U",
+    "V",
+    "W",
+    "X",
+    "Y",
+    "Z",
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    "F1",
+    "F2",
+    "F3",
+    "F4",
+    "F5",
+    "F6",
+    "F7",
+    "F8",
+    "F9",
+    "F10",
+    "F11",
+    "F12",
+    "Minus",
+    "Equals",
+    "Comma",
+    "Period",
+    "Slash",
+    "Semicolon",
+    "Apostrophe",
+    "LeftBracket",
+    "RightBracket",
 };
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 } // namespace
@@ -31,8 +95,27 @@ std::string_view keyName(Key key) {
 }
 
 bool Input::anyKeyDown() const {
-    return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.down; }) || pointerDown_;
+    return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.down; }) || pointerDown();
 }
+
+const std::vector<Touch>& Input::touches() const {
+    if (taken_.empty()) return touches_;
+    if (leftOverStale_) {
+        leftOver_.clear();
+        for (const Touch& t : touches_)
+            if (!touchTaken(t.fingerId)) leftOver_.push_back(t);
+        leftOverStale_ = false;
+    }
+    return leftOver_;
+}
+
+void Input::takeTouch(int fingerId) {
+    if (touchTaken(fingerId)) return;
+    taken_.push_back(fingerId);
+    leftOverStale_ = true;
+}
+
+bool Input::touchTaken(int fingerId) const { return std::find(taken_.begin(), taken_.end(), fingerId) != taken_.end(); }
 
 Vec2 Input::controllerDirection() const {
     Vec2 keys{0};
@@ -48,11 +131,16 @@ void Input::beginFrame() {
     for (auto& k : keys_) k.down = k.up = false;
     pointerDown_ = pointerUp_ = false;
     wheel_ = 0;
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vec2(0);
     }
+    std::erase_if(taken_, [&](int id) {
+        return std::none_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == id; });
+    });
+    leftOverStale_ = true;
 }
 
 void Input::setKey(Key k, bool held) {
@@ -69,6 +157,8 @@ bool Input::realTouchDown() const {
 }
 
 void Input::updateTouch(int fingerId, Vec2 position, TouchPhase phase) {
+    leftOverStale_ = true;
+    if (phase == TouchPhase::Began) std::erase(taken_, fingerId);
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     if (phase == TouchPhase::Began) {
         if (it != touches_.end()) touches_.erase(it);
@@ -114,7 +204,9 @@ void Input::fingerDown(int fingerId, Vec2 position) {
     updateTouch(fingerId + kRealFingerBase, position, TouchPhase::Began);
 }
 
-void Input::fingerMove(int fingerId, Vec2 position) { updateTouch(fingerId + kRealFingerBase, position, TouchPhase::Moved); }
+void Input::fingerMove(int fingerId, Vec2 position) {
+    updateTouch(fingerId + kRealFingerBase, position, TouchPhase::Moved);
+}
 
 void Input::fingerUp(int fingerId, Vec2 position, bool cancelled) {
     updateTouch(fingerId + kRealFingerBase, position, cancelled ? TouchPhase::Cancelled : TouchPhase::Ended);
@@ -124,6 +216,7 @@ void Input::releaseAll() {
     for (std::size_t i = 0; i < keys_.size(); ++i) setKey(static_cast<Key>(i), false);
     setPointer(pointerPosition_, false);
     for (auto& t : touches_) t.phase = TouchPhase::Cancelled;
+    leftOverStale_ = true;
 }
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace eng {
@@ -51,6 +52,15 @@ bool parseNumber(const std::string& word, T& out) {
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// A press length in frames: fractions round down, anything under one frame is one frame. NaN,
+// infinities and lengths past the last frame a run can have are refused, since converting them
+// to an integer is undefined.
+bool toFrameCount(float v, std::uint64_t& out) {
+    if (!(v <= static_cast<float>(InputScript::kMaxFrame))) return false;
+    out = static_cast<std::uint64_t>(std::max(1.0f, v));
+    return true;
+}
 } // namespace
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
@@ -71,23 +81,26 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         };
         std::uint64_t frame = 0;
         if (w.size() < 2 || !parseNumber(w[0], frame)) return fail("expected '<frame> <action> ...'");
+        if (frame > kMaxFrame) return fail("frame number past the last frame a run can have");
         const std::string& action = w[1];
         std::vector<float> n;
         for (std::size_t i = 2; i < w.size(); ++i) {
             float v = 0;
-            if (parseNumber(w[i], v)) n.push_back(v);
+            if (parseNumber(w[i], v) && std::isfinite(v)) n.push_back(v);
         }
+        std::uint64_t frames = 1;
         if (action == "tap" && n.size() == 2 && w.size() == 4) {
             script.tap(frame, {n[0], n[1]});
         } else if (action == "hold" && n.size() == 3 && w.size() == 5) {
-            script.hold(frame, {n[0], n[1]}, static_cast<std::uint64_t>(std::max(1.0f, n[2])));
+            if (!toFrameCount(n[2], frames)) return fail("bad frame count");
+            script.hold(frame, {n[0], n[1]}, frames);
         } else if ((action == "drag" || action == "swipe") && n.size() == 5 && w.size() == 7) {
-            script.drag(frame, {n[0], n[1]}, {n[2], n[3]}, static_cast<std::uint64_t>(std::max(1.0f, n[4])));
+            if (!toFrameCount(n[4], frames)) return fail("bad frame count");
+            script.drag(frame, {n[0], n[1]}, {n[2], n[3]}, frames);
         } else if (action == "key" && (w.size() == 3 || w.size() == 4)) {
             const Key k = keyFromName(w[2]);
             if (k == Key::Unknown) return fail("unknown key name");
-            std::uint64_t frames = 1;
-            if (w.size() == 4 && !parseNumber(w[3], frames)) return fail("bad key frame count");
+            if (w.size() == 4 && (!parseNumber(w[3], frames) || frames > kMaxFrame)) return fail("bad key frame count");
             script.key(frame, k, frames);
         } else if (action == "screenshot" && w.size() == 3) {
             script.screenshot(frame, w[2]);
@@ -107,7 +120,9 @@ void InputScript::apply(std::uint64_t frame, Input& input) const {
         if (s.kind == Step::Kind::Press) {
             // Press on frame s.frame, hold for s.frames, release on the frame after.
             if (frame < s.frame || frame > s.frame + s.frames) continue;
-            const float t = s.frames > 1 ? std::min(1.0f, static_cast<float>(frame - s.frame) / static_cast<float>(s.frames - 1)) : 1.0f;
+            const float t = s.frames > 1
+                                ? std::min(1.0f, static_cast<float>(frame - s.frame) / static_cast<float>(s.frames - 1))
+                                : 1.0f;
             const Vec2 at = s.frame == frame ? s.from : s.from + (s.to - s.from) * t;
             input.setPointer(toInput(at), frame < s.frame + s.frames);
         } else if (s.kind == Step::Kind::Key) {
@@ -125,7 +140,8 @@ std::vector<std::string> InputScript::screenshotsAt(std::uint64_t frame) const {
 }
 
 bool InputScript::quitAt(std::uint64_t frame) const {
-    return std::any_of(steps_.begin(), steps_.end(), [&](const Step& s) { return s.kind == Step::Kind::Quit && s.frame == frame; });
+    return std::any_of(steps_.begin(), steps_.end(),
+                       [&](const Step& s) { return s.kind == Step::Kind::Quit && s.frame == frame; });
 }
 
 std::uint64_t InputScript::lastFrame() const {

@@ -28,18 +28,26 @@ public:
         Kind kind = Kind::Press;
         std::uint64_t frame = 0;
         Vec2 from{0}, to{0};
-        std::uint64_t frames = 1;   // how long the press or key is held
+        std::uint64_t frames = 1; // how long the press or key is held
         Key key = Key::Unknown;
         std::string file;
     };
 
     InputScript& tap(std::uint64_t frame, Vec2 at) { return press(frame, at, at, 1); }
     InputScript& hold(std::uint64_t frame, Vec2 at, std::uint64_t frames) { return press(frame, at, at, frames); }
-    InputScript& drag(std::uint64_t frame, Vec2 from, Vec2 to, std::uint64_t frames) { return press(frame, from, to, frames); }
-    InputScript& swipe(std::uint64_t frame, Vec2 from, Vec2 to, std::uint64_t frames = 6) { return press(frame, from, to, frames); }
+    InputScript& drag(std::uint64_t frame, Vec2 from, Vec2 to, std::uint64_t frames) {
+        return press(frame, from, to, frames);
+    }
+    InputScript& swipe(std::uint64_t frame, Vec2 from, Vec2 to, std::uint64_t frames = 6) {
+        return press(frame, from, to, frames);
+    }
     InputScript& key(std::uint64_t frame, Key k, std::uint64_t frames = 1);
     InputScript& screenshot(std::uint64_t frame, std::string file);
     InputScript& quit(std::uint64_t frame);
+
+    // The furthest frame a step may start at or last for, as many as the longest run
+    // (`--frames`) has; keeps every frame sum far from overflowing.
+    static constexpr std::uint64_t kMaxFrame = 1'000'000'000;
 
     // Parses the text form; on a bad line returns nothing and sets error to "line N: why".
     static std::optional<InputScript> parse(std::string_view text, std::string& error);

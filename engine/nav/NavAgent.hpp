@@ -10,7 +10,7 @@ namespace eng {
 class NavAgent : public Clonable<NavAgent> {
 public:
     float speed = 3.5f;
-    float angularSpeed = 360.0f;    // degrees per second, when updatesRotation
+    float angularSpeed = 360.0f; // degrees per second, when updatesRotation
     float stoppingDistance = 0.0f;
     bool updatesRotation = true;
     bool isStopped = false;
@@ -37,7 +37,7 @@ public:
     void step(float dt);
 
 private:
-    std::vector<Vec3> corners_;   // remaining corners; corners_.back() is the destination
+    std::vector<Vec3> corners_; // remaining corners; corners_.back() is the destination
     Vec3 destination_{0};
     Vec3 desiredVelocity_{0};
 };

@@ -27,8 +27,12 @@ void appendBox(const NavBox& box, std::vector<float>& verts, std::vector<int>& t
         const Vec3 p = box.center + box.rotation * (corner * box.halfExtents);
         verts.insert(verts.end(), {p.x, p.y, p.z});
     }
-    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
-    auto at = [&](int i) { return Vec3(verts[static_cast<std::size_t>(i) * 3], verts[static_cast<std::size_t>(i) * 3 + 1], verts[static_cast<std::size_t>(i) * 3 + 2]); };
+    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                         {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    auto at = [&](int i) {
+        return Vec3(verts[static_cast<std::size_t>(i) * 3], verts[static_cast<std::size_t>(i) * 3 + 1],
+                    verts[static_cast<std::size_t>(i) * 3 + 2]);
+    };
     for (const auto& f : kFaces) {
         for (const auto& tri : {std::array<int, 3>{f[0], f[1], f[2]}, std::array<int, 3>{f[0], f[2], f[3]}}) {
             int a = base + tri[0], b = base + tri[1], c = base + tri[2];
@@ -130,7 +134,8 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavBuildInput& input, const NavBui
     hf.poly = rcAllocPolyMesh();
     if (!hf.poly || !rcBuildPolyMesh(&ctx, *hf.contours, cfg.maxVertsPerPoly, *hf.poly)) return fail("polygons");
     hf.detail = rcAllocPolyMeshDetail();
-    if (!hf.detail || !rcBuildPolyMeshDetail(&ctx, *hf.poly, *hf.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *hf.detail))
+    if (!hf.detail ||
+        !rcBuildPolyMeshDetail(&ctx, *hf.poly, *hf.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *hf.detail))
         return fail("detail mesh");
     if (hf.poly->npolys == 0) return fail("polygon count (nothing walkable)");
 
@@ -186,12 +191,14 @@ std::optional<std::vector<Vec3>> NavMesh::findPath(const Vec3& from, const Vec3&
     const float extents[3] = {2.0f, 2.0f, 2.0f};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    if (dtStatusFailed(query_->findNearestPoly(&from.x, extents, &filter, &startRef, start)) || !startRef) return std::nullopt;
+    if (dtStatusFailed(query_->findNearestPoly(&from.x, extents, &filter, &startRef, start)) || !startRef)
+        return std::nullopt;
     if (dtStatusFailed(query_->findNearestPoly(&to.x, extents, &filter, &endRef, end)) || !endRef) return std::nullopt;
 
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    if (dtStatusFailed(query_->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys)) || polyCount == 0)
+    if (dtStatusFailed(query_->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys)) ||
+        polyCount == 0)
         return std::nullopt;
     // A partial path ends on the polygon nearest the goal; aim for the closest point on it.
     float target[3];
@@ -202,7 +209,8 @@ std::optional<std::vector<Vec3>> NavMesh::findPath(const Vec3& from, const Vec3&
     unsigned char flags[kMaxPathPolys];
     dtPolyRef refs[kMaxPathPolys];
     int cornerCount = 0;
-    if (dtStatusFailed(query_->findStraightPath(start, target, polys, polyCount, corners, flags, refs, &cornerCount, kMaxPathPolys)))
+    if (dtStatusFailed(query_->findStraightPath(start, target, polys, polyCount, corners, flags, refs, &cornerCount,
+                                                kMaxPathPolys)))
         return std::nullopt;
     std::vector<Vec3> path;
     path.reserve(static_cast<std::size_t>(cornerCount));

@@ -20,8 +20,8 @@ struct NavBox {
 };
 
 struct NavBuildInput {
-    std::vector<NavBox> floors;      // walkable on top
-    std::vector<NavBox> obstacles;   // nothing walks through or on them
+    std::vector<NavBox> floors;    // walkable on top
+    std::vector<NavBox> obstacles; // nothing walks through or on them
 };
 
 struct NavBuildSettings {

@@ -18,7 +18,8 @@ NavBox boxOf(const Object& o, const Vec3& size, const Vec3& center) {
 
 void NavSystem::rebuild(World& world) {
     NavBuildInput input;
-    for (NavSurface* s : world.findObjectsOfType<NavSurface>()) input.floors.push_back(boxOf(s->object(), s->size, s->center));
+    for (NavSurface* s : world.findObjectsOfType<NavSurface>())
+        input.floors.push_back(boxOf(s->object(), s->size, s->center));
     for (NavObstacle* o : world.findObjectsOfType<NavObstacle>())
         input.obstacles.push_back(boxOf(o->object(), o->size, o->center));
     mesh_ = input.floors.empty() ? nullptr : NavMesh::build(input, settings, world.log());

@@ -89,7 +89,8 @@ bool CharacterController::resolve(Vec3& position, const Vec3& moveDirection, flo
                         const ControllerHit hit{this, other, pen->second, normal, moveDirection, moveLength};
                         for (std::size_t i = 0; i < object().components().size(); ++i) {
                             Component* comp = object().components()[i].get();
-                            if (comp->isActiveAndEnabled()) world().guarded(*comp, "onControllerHit", [&] { comp->onControllerHit(hit); });
+                            if (comp->isActiveAndEnabled())
+                                world().guarded(*comp, "onControllerHit", [&] { comp->onControllerHit(hit); });
                         }
                     }
                 }

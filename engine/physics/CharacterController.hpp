@@ -23,7 +23,7 @@ public:
     float height = 1.0f;
     Vec3 center{0, 0.5f, 0};
     float gravity = 9.81f;
-    float groundNormalMinY = 0.7f;  // surfaces this flat or flatter count as ground
+    float groundNormalMinY = 0.7f; // surfaces this flat or flatter count as ground
 
     // Moves by the world-space offset, sliding along what is in the way.
     void move(const Vec3& motion);

@@ -10,7 +10,8 @@ namespace eng {
 struct Aabb {
     Vec3 min{0}, max{0};
     bool overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z && max.z >= o.min.z;
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+               max.z >= o.min.z;
     }
 };
 
@@ -26,7 +27,7 @@ struct RaycastHit {
 class Collider : public Component {
 public:
     bool isTrigger = false;
-    Vec3 center{0};  // in the object's local space
+    Vec3 center{0}; // in the object's local space
 
     // An enabled collider on an active object is known to the World's Physics.
     void onEnable() final;

@@ -50,7 +50,7 @@ void Physics::fixedStep(World&, float) {
         for (std::size_t j = 0; j < colliders.size(); ++j) {
             Collider* c = colliders[j];
             if (j == i || &c->object() == &t->object()) continue;
-            if (c->isTrigger && j < i) continue;  // a pair of triggers reports once
+            if (c->isTrigger && j < i) continue; // a pair of triggers reports once
             if (tb.overlaps(c->worldBounds())) now.push_back({Ref<Collider>(t), Ref<Collider>(c)});
         }
     }
@@ -63,7 +63,8 @@ void Physics::fixedStep(World&, float) {
             if (c.trigger && c.other) tell(*c.other, *c.trigger, true);
         }
     for (const Contact& b : before)
-        if (b.trigger && b.other && std::none_of(now.begin(), now.end(), [&](const Contact& c) { return same(b, c); })) {
+        if (b.trigger && b.other &&
+            std::none_of(now.begin(), now.end(), [&](const Contact& c) { return same(b, c); })) {
             tell(*b.trigger, *b.other, false);
             if (b.trigger && b.other) tell(*b.other, *b.trigger, false);
         }

@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "engine/core/Log.hpp"
 #include "engine/prefs/SqlitePrefsWriter.hpp"
@@ -28,12 +32,19 @@ Health healthOf(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Health::Damaged : Health::Unusable;
 }
 
-struct Opened {
-    sqlite3* db = nullptr;
+// What reading the file found, before anything was written to it.
+struct Judged {
     Health health = Health::Sound;
     std::string reason;
+    bool existed = false;
     int unreadableRows = 0;
     bool tooManyRows = false;
+};
+
+// A connection set up for the writer, or why there is none.
+struct Writable {
+    sqlite3* db = nullptr;
+    std::string reason;
     bool walJournal = true;
 };
 
@@ -66,69 +77,135 @@ std::optional<PrefValue> readValue(sqlite3_stmt* stmt) {
     return std::nullopt;
 }
 
-// Opens the file, checks it, sets up the journal and the table, and loads every value.
+std::string firstBytes(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+    return bytes;
+}
+
+std::uintmax_t sizeOf(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// Looks at the bytes SQLite would otherwise act on at open: an empty file would be taken for a
+// new database, and a journal that is not one would be reset by the first write.
+std::string damageInBytes(const std::string& path) {
+    const std::uintmax_t size = sizeOf(path);
+    if (size == 0) return "the file is empty (0 bytes)";
+    static constexpr char kHeader[] = "SQLite format 3"; // and its terminating zero
+    if (size < 512 || firstBytes(path, sizeof kHeader) != std::string(kHeader, sizeof kHeader))
+        return "not a database (no database header)";
+    return {};
+}
+
+bool journalIsGarbage(const std::string& walPath) {
+    const std::uintmax_t size = sizeOf(walPath);
+    if (size == 0) return false; // absent or emptied by a checkpoint
+    const std::string header = firstBytes(walPath, 4);
+    // A write-ahead log starts with its magic number, big-endian, in one of two byte orders.
+    return size < 32 || header.size() < 4 || header[0] != '\x37' || header[1] != '\x7f' || header[2] != '\x06' ||
+           (header[3] != '\x82' && header[3] != '\x83');
+}
+
+// The file as an SQLite URI that reads it without locks or a journal index: the only way to
+// read a WAL-mode file in a folder where that index cannot be created.
+std::string immutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[u >> 4];
+            uri += kHex[u & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads the file on a read-only connection: checks it is sound and laid out as a store of this
+// game, and loads every value. Nothing is written, so a file judged damaged is moved aside
+// exactly as it was found.
 template <class Map>
-Opened openAndLoad(const std::string& path, bool inMemory, Map& values) {
-    Opened result;
+Judged judgeAndLoad(const std::string& path, Map& values, bool immutable = false) {
+    Judged result;
     values.clear();
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return result;
+    result.existed = true;
+    if (!fs::is_regular_file(status)) {
+        result.health = Health::Unusable;
+        result.reason = "not a regular file";
+        return result;
+    }
+    if (std::string damage = damageInBytes(path); !damage.empty()) {
+        result.health = Health::Damaged;
+        result.reason = std::move(damage);
+        return result;
+    }
+
     sqlite3* db = nullptr;
-    auto failed = [&](Health health, const char* step) {
+    auto failed = [&](Health health, std::string reason) {
         result.health = health;
-        result.reason = std::string(step) + ": " + sqlite3_errmsg(db);
+        result.reason = std::move(reason);
+        values.clear();
         // close_v2 waits for statements still open in the caller's scope.
         sqlite3_close_v2(db);
-        values.clear();
         return result;
     };
-    auto failedWith = [&](int rc, const char* step) { return failed(healthOf(rc), step); };
+    auto failedWith = [&](int rc, const char* step) {
+        return failed(healthOf(rc), std::string(step) + ": " + sqlite3_errmsg(db));
+    };
 
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const std::string name = immutable ? immutableUri(path) : path;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) return failedWith(rc, "open");
-    // Closing must not fold or drop the journal of a file that turns out damaged: it is kept.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, 2000);
-
     {
-        // Checked before anything is written to the file.
         SqliteStatement check(db, "PRAGMA quick_check");
         if (!check) return failedWith(sqlite3_errcode(db), "quick_check");
         if ((rc = sqlite3_step(check.get())) != SQLITE_ROW) return failedWith(rc, "quick_check");
         const std::string verdict = columnText(check.get(), 0);
-        if (verdict != "ok") {
-            result.health = Health::Damaged;
-            result.reason = "quick_check: " + verdict.substr(0, 200);
+        if (verdict != "ok") return failed(Health::Damaged, "quick_check: " + verdict.substr(0, 200));
+    }
+    {
+        // Ours is the prefs table with its three columns; a database with anything else and no
+        // such table belongs to someone else. One with no tables at all is a store never written.
+        SqliteStatement layout(db, "SELECT (SELECT group_concat(name, ',') FROM pragma_table_info('prefs')),"
+                                   " (SELECT count(*) FROM sqlite_schema)");
+        if (!layout) return failedWith(sqlite3_errcode(db), "layout");
+        if ((rc = sqlite3_step(layout.get())) != SQLITE_ROW) return failedWith(rc, "layout");
+        const std::string columns = columnText(layout.get(), 0);
+        const bool empty = sqlite3_column_int64(layout.get(), 1) == 0;
+        if (empty) {
             sqlite3_close_v2(db);
             return result;
         }
+        if (columns != "key,type,value")
+            return failed(Health::Damaged,
+                          columns.empty() ? "not a store of this game: no prefs table"
+                                          : "not a store of this game: prefs has columns " + columns.substr(0, 200));
     }
-    if (!inMemory) {
-        SqliteStatement journal(db, "PRAGMA journal_mode=WAL");
-        if (!journal) return failedWith(sqlite3_errcode(db), "journal");
-        if ((rc = sqlite3_step(journal.get())) != SQLITE_ROW) return failedWith(rc, "journal");
-        result.walJournal = columnText(journal.get(), 0) == "wal";
-    }
-    // NORMAL keeps every commit through a killed process (the WAL is written before the commit
-    // returns); only a power cut can lose the last few commits, never the file.
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return failedWith(rc, "synchronous");
-    rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID",
-                      nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return failedWith(rc, "create table");
 
     SqliteStatement select(db, "SELECT key, type, value FROM prefs");
-    if (!select) {
-        // A plain error here means a table of another layout: not our store.
-        const int code = sqlite3_errcode(db);
-        return failed((code & 0xff) == SQLITE_ERROR ? Health::Damaged : healthOf(code), "read");
-    }
+    if (!select) return failedWith(sqlite3_errcode(db), "read");
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         if (values.size() >= SqlitePrefs::kMaxKeys) {
             result.tooManyRows = true;
             break;
         }
-        const bool keyReadable = sqlite3_column_type(select.get(), 0) == SQLITE_TEXT &&
-                                 static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)) <= SqlitePrefs::kMaxKeyBytes;
+        const bool keyReadable =
+            sqlite3_column_type(select.get(), 0) == SQLITE_TEXT &&
+            static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)) <= SqlitePrefs::kMaxKeyBytes;
         std::optional<PrefValue> value = keyReadable ? readValue(select.get()) : std::nullopt;
         if (!value) {
             ++result.unreadableRows;
@@ -137,13 +214,52 @@ Opened openAndLoad(const std::string& path, bool inMemory, Map& values) {
         values.insert_or_assign(columnText(select.get(), 0), std::move(*value));
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failedWith(rc, "read");
+    select = {};
+    sqlite3_close_v2(db);
+    return result;
+}
+
+// Opens the judged (or missing) file for writing: WAL journal, the table. A file or folder that
+// cannot be written leaves no connection and the reason.
+Writable openForWriting(const std::string& path, bool inMemory) {
+    Writable result;
+    sqlite3* db = nullptr;
+    auto failed = [&](const char* step) {
+        result.reason = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return result;
+    };
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) return failed("open");
+    // SQLite falls back to reading only when the file cannot be written; that is no use here.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close_v2(db);
+        result.reason = "the file or its folder is read-only";
+        return result;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, 2000);
+    if (!inMemory) {
+        SqliteStatement journal(db, "PRAGMA journal_mode=WAL");
+        if (!journal || sqlite3_step(journal.get()) != SQLITE_ROW) return failed("journal");
+        result.walJournal = columnText(journal.get(), 0) == "wal";
+    }
+    // NORMAL keeps every commit through a killed process (the WAL is written before the commit
+    // returns); only a power cut can lose the last few commits, never the file.
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed("synchronous");
+    if (sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) "
+                     "WITHOUT ROWID",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed("create table");
     result.db = db;
     return result;
 }
 
 struct MovedAside {
     bool ok = false;
-    std::string description;  // "a -> b, a-wal -> b-wal"
+    std::string description; // "a -> b, a-wal -> b-wal"
     std::string error;
 };
 
@@ -152,8 +268,9 @@ bool exists(const fs::path& p) {
     return fs::exists(fs::symlink_status(p, ec));
 }
 
-// Renames the file and its journal files to "<path>.damaged-<unix time>[-n]"; never deletes.
-MovedAside moveAside(const std::string& path) {
+// Renames the file and its journal files (or the journal files alone) to
+// "<path>.damaged-<unix time>[-n]"; never deletes.
+MovedAside moveAside(const std::string& path, bool journalOnly = false) {
     MovedAside result;
     const std::string stem = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string target = stem;
@@ -161,8 +278,9 @@ MovedAside moveAside(const std::string& path) {
         target = stem + "-" + std::to_string(n);
 
     for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (journalOnly && !*suffix) continue;
         const std::string from = path + suffix;
-        if (*suffix && !exists(from)) continue;
+        if ((*suffix || journalOnly) && !exists(from)) continue;
         const std::string to = target + suffix;
         std::error_code ec;
         fs::rename(from, to, ec);
@@ -192,32 +310,72 @@ SqlitePrefs::SqlitePrefs(Log& log) : log_(log) {}
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::string& path, Log& log) {
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(log));
-    const bool inMemory = path.empty() || path == ":memory:";
-    Opened opened = openAndLoad(inMemory ? ":memory:" : path, inMemory, prefs->values_);
+    if (path.empty() || path == ":memory:") {
+        Writable writable = openForWriting(":memory:", true);
+        if (writable.db) {
+            prefs->writer_ = std::make_unique<SqlitePrefsWriter>(writable.db, ":memory:", log);
+            prefs->saving_ = Saving::ToStorage;
+        }
+        return prefs;
+    }
 
-    if (opened.health == Health::Damaged && !inMemory) {
-        const MovedAside moved = moveAside(path);
+    const bool garbageJournal = journalIsGarbage(path + "-wal");
+    Judged judged = judgeAndLoad(path, prefs->values_);
+    if (judged.health == Health::Unusable && judged.existed && !garbageJournal)
+        judged = judgeAndLoad(path, prefs->values_, true); // a read-only folder
+    if (judged.health == Health::Sound && garbageJournal) {
+        // The file itself is sound and keeps the progress; only the journal is set aside.
+        const MovedAside moved = moveAside(path, true);
         if (!moved.ok) {
-            log.error("Preferences file " + path + " is damaged (" + opened.reason + ") and could not be moved aside (" +
-                      moved.error + "); playing from defaults, changes will not be saved.");
+            log.error("Preferences file " + path + " has a damaged journal that could not be moved aside (" +
+                      moved.error + "); playing the saved progress, changes will not be saved.");
+            prefs->saving_ = Saving::ReadOnly;
             return prefs;
         }
-        log.error("Preferences file " + path + " is damaged (" + opened.reason + "); moved " + moved.description +
-                  " and started with defaults.");
-        opened = openAndLoad(path, false, prefs->values_);
+        log.error("Preferences file " + path + " has a damaged journal (not a write-ahead log); moved " +
+                  moved.description + " and kept the progress in the file.");
+        judged = judgeAndLoad(path, prefs->values_);
     }
-    if (opened.health != Health::Sound) {
-        log.error("Preferences file " + path + " cannot be used (" + opened.reason +
+    if (judged.health == Health::Damaged) {
+        const MovedAside moved = moveAside(path);
+        if (!moved.ok) {
+            log.error("Preferences file " + path + " is damaged (" + judged.reason +
+                      ") and could not be moved aside (" + moved.error +
+                      "); playing from defaults, changes will not be saved.");
+            return prefs;
+        }
+        log.error("Preferences file " + path + " is damaged (" + judged.reason + "); moved " + moved.description +
+                  " and started with defaults.");
+        judged = Judged{};
+    }
+    if (judged.health != Health::Sound) {
+        log.error("Preferences file " + path + " cannot be used (" + judged.reason +
                   "); playing from defaults, changes will not be saved.");
         return prefs;
     }
-    if (opened.unreadableRows > 0)
-        log.warning("Preferences file " + path + ": ignored " + std::to_string(opened.unreadableRows) + " unreadable values.");
-    if (opened.tooManyRows)
-        log.warning("Preferences file " + path + ": more than " + std::to_string(kMaxKeys) + " keys; loaded only the first ones.");
-    if (!opened.walJournal)
+    if (judged.unreadableRows > 0)
+        log.warning("Preferences file " + path + ": ignored " + std::to_string(judged.unreadableRows) +
+                    " unreadable values.");
+    if (judged.tooManyRows)
+        log.warning("Preferences file " + path + ": more than " + std::to_string(kMaxKeys) +
+                    " keys; loaded only the first ones.");
+
+    Writable writable = openForWriting(path, false);
+    if (!writable.db) {
+        if (judged.existed) {
+            prefs->saving_ = Saving::ReadOnly;
+            log.error("Preferences file " + path + " cannot be written (" + writable.reason +
+                      "); playing the saved progress, changes will not be saved.");
+        } else {
+            log.error("Preferences file " + path + " cannot be created (" + writable.reason +
+                      "); playing from defaults, changes will not be saved.");
+        }
+        return prefs;
+    }
+    if (!writable.walJournal)
         log.warning("Preferences file " + path + ": the file system does not allow a WAL journal; saving is slower.");
-    prefs->writer_ = std::make_unique<SqlitePrefsWriter>(opened.db, inMemory ? std::string(":memory:") : path, log);
+    prefs->writer_ = std::make_unique<SqlitePrefsWriter>(writable.db, path, log);
+    prefs->saving_ = Saving::ToStorage;
     return prefs;
 }
 
@@ -254,7 +412,7 @@ bool SqlitePrefs::hasKey(std::string_view key) const { return find(key) != nullp
 void SqlitePrefs::set(std::string_view key, PrefValue value) {
     const auto it = values_.find(key);
     if (it != values_.end()) {
-        if (sameValue(it->second, value)) return;  // nothing new to save
+        if (sameValue(it->second, value)) return; // nothing new to save
         it->second = value;
     } else {
         if (key.size() > kMaxKeyBytes) {
@@ -278,8 +436,8 @@ void SqlitePrefs::setFloat(std::string_view key, float value) {
 
 void SqlitePrefs::setString(std::string_view key, std::string_view value) {
     if (value.size() > kMaxStringBytes) {
-        log_.warning("Preferences: a value of " + std::to_string(value.size()) + " bytes for " + std::string(key.substr(0, 100)) +
-                     " is too long; not stored.");
+        log_.warning("Preferences: a value of " + std::to_string(value.size()) + " bytes for " +
+                     std::string(key.substr(0, 100)) + " is too long; not stored.");
         return;
     }
     set(key, std::string(value));

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
-#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/prefs/PrefChange.hpp"
@@ -23,9 +23,11 @@ class SqlitePrefsWriter;
 class SqlitePrefs final : public Prefs {
 public:
     // Opens or creates the store at path (":memory:" for one that lives in memory only). Never
-    // fails: a damaged file is moved aside to "<path>.damaged-<unix time>" and a fresh store is
-    // made; a file that cannot be used at all leaves a store that plays from memory. Both are
-    // logged as errors.
+    // fails, and writes nothing to a file before it has been read and judged: a damaged or
+    // foreign file (or a journal that is not one) is moved aside to "<path>.damaged-<unix time>"
+    // as it was, and a fresh store is made; a sound file that cannot be written (a read-only
+    // folder) is loaded and played without saving; a file that cannot be used at all leaves a
+    // store that plays from defaults in memory. Each is logged as an error.
     static std::unique_ptr<SqlitePrefs> open(const std::string& path, Log& log);
     // Makes everything written so far durable.
     ~SqlitePrefs() override;
@@ -45,8 +47,14 @@ public:
     void commitFrame() override;
     void flush() override;
 
-    // False when the file could not be used and changes live in memory only.
-    bool savesToStorage() const { return writer_ != nullptr; }
+    enum class Saving {
+        ToStorage, // every change is saved
+        ReadOnly,  // the saved values are loaded, but changes are not saved
+        Off,       // nothing could be loaded or saved: defaults, in memory
+    };
+    Saving saving() const { return saving_; }
+    // False when changes live in memory only.
+    bool savesToStorage() const { return saving_ == Saving::ToStorage; }
 
     // Limits on what is stored and loaded; larger keys or strings are refused with a warning.
     static constexpr std::size_t kMaxKeyBytes = 1024;
@@ -69,6 +77,7 @@ private:
     ValueMap values_;
     std::vector<PrefChange> frameChanges_;
     std::unique_ptr<SqlitePrefsWriter> writer_;
+    Saving saving_ = Saving::Off;
 };
 
 } // namespace eng

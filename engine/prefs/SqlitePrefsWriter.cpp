@@ -56,33 +56,35 @@ SqlitePrefsWriter::Batch SqlitePrefsWriter::submit(Batch batch) {
             spares_.pop_back();
         }
     }
-    wake_.notify_one();
     return next;
 }
 
 void SqlitePrefsWriter::waitUntilWritten() {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = submittedCount_;
+    if (writtenCount_ >= target) return;
+    hurry_ = true;
+    wake_.notify_one();
     written_.wait(lock, [&] { return writtenCount_ >= target; });
 }
 
 void SqlitePrefsWriter::run() {
     std::vector<Batch> batches;
+    auto nextRetry = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     for (;;) {
-        const auto ready = [&] { return stopping_ || !queue_.empty(); };
+        wake_.wait_for(lock, kPollInterval, [&] { return stopping_ || hurry_; });
+        hurry_ = false;
         // After a failed commit, try again now and then even if the game writes nothing new.
-        if (failing_) {
-            wake_.wait_for(lock, kRetryInterval, ready);
-        } else {
-            wake_.wait(lock, ready);
-        }
-        batches.swap(queue_);  // queue_ keeps the emptied list's storage
+        const bool retryDue = failing_ && std::chrono::steady_clock::now() >= nextRetry;
+        if (queue_.empty() && !stopping_ && !retryDue) continue;
+        batches.swap(queue_); // queue_ keeps the emptied list's storage
         const bool stopping = stopping_;
         lock.unlock();
 
         for (Batch& batch : batches) merge(batch);
-        if (clearAllPending_ || !pending_.empty()) commitPending();
+        if ((clearAllPending_ || !pending_.empty()) && !commitPending())
+            nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
 
         for (Batch& batch : batches) batch.clear();
         lock.lock();
@@ -96,7 +98,8 @@ void SqlitePrefsWriter::run() {
     lock.unlock();
 
     if (clearAllPending_ || !pending_.empty())
-        log_.error("Preferences: the last changes (" + std::to_string(pending_.size()) + " keys) could not be saved to " + name_ + ".");
+        log_.error("Preferences: the last changes (" + std::to_string(pending_.size()) +
+                   " keys) could not be saved to " + name_ + ".");
     upsert_ = {};
     remove_ = {};
     // Closing the last connection folds the journal into the file: here, on the writer thread.

@@ -24,6 +24,11 @@ class Log;
 // busy are merged, in order, into one transaction. A failed commit is logged and kept for the
 // next attempt; nothing is ever thrown to the caller. WAL checkpoints happen inside its commits
 // (SQLite's automatic checkpoint) and when it closes, so on this thread only.
+//
+// The writer is never woken per batch: waking a sleeping thread costs the game's frame more
+// than its writes do. It looks at its queue every kPollInterval instead, well inside a frame,
+// so a batch is committed before the next frame ends and a killed process loses at most its
+// last frame. Only a wait for the disk (waitUntilWritten) or closing wakes it at once.
 class SqlitePrefsWriter {
 public:
     using Batch = std::vector<PrefChange>;
@@ -47,6 +52,7 @@ private:
     bool commitPending();
     bool fail(const char* step);
 
+    static constexpr std::chrono::milliseconds kPollInterval{4};
     static constexpr std::chrono::seconds kRetryInterval{1};
     static constexpr std::size_t kMaxSpares = 4;
 
@@ -59,10 +65,11 @@ private:
     std::condition_variable wake_;
     std::condition_variable written_;
     std::vector<Batch> queue_;
-    std::vector<Batch> spares_;  // written batches, emptied, kept for their storage
+    std::vector<Batch> spares_; // written batches, emptied, kept for their storage
     std::uint64_t submittedCount_ = 0;
     std::uint64_t writtenCount_ = 0;
     bool stopping_ = false;
+    bool hurry_ = false; // someone waits for the disk: look at the queue now
 
     // Writer thread only: changes merged by key (last one wins) not yet committed.
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;

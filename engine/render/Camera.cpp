@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.hpp"
+#include "engine/render/RenderRegistry.hpp"
 
 namespace eng {
 
@@ -35,7 +36,8 @@ Mat4 Camera::projectionMatrix(Vec2 screen, float nearDistance, float farDistance
 
 Vec4 Camera::pixelRect(Vec2 screen) const {
     const float x0 = std::clamp(viewport.x, 0.0f, 1.0f), y0 = std::clamp(viewport.y, 0.0f, 1.0f);
-    const float x1 = std::clamp(viewport.x + viewport.w, 0.0f, 1.0f), y1 = std::clamp(viewport.y + viewport.h, 0.0f, 1.0f);
+    const float x1 = std::clamp(viewport.x + viewport.w, 0.0f, 1.0f),
+                y1 = std::clamp(viewport.y + viewport.h, 0.0f, 1.0f);
     return {x0 * screen.x, y0 * screen.y, (x1 - x0) * screen.x, (y1 - y0) * screen.y};
 }
 
@@ -50,7 +52,8 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world, Vec2 screen) const {
 
 Vec3 Camera::screenToWorldPoint(const Vec3& screenPoint, Vec2 screen) const {
     const Vec4 r = pixelRect(screen);
-    const Vec2 ndc{(screenPoint.x - r.x) / std::max(r.z, 1e-6f) * 2 - 1, (screenPoint.y - r.y) / std::max(r.w, 1e-6f) * 2 - 1};
+    const Vec2 ndc{(screenPoint.x - r.x) / std::max(r.z, 1e-6f) * 2 - 1,
+                   (screenPoint.y - r.y) / std::max(r.w, 1e-6f) * 2 - 1};
     Vec3 local;
     if (projection == Projection::Orthographic) {
         const float h = orthographicSize, w = orthographicSize * aspect(screen);
@@ -71,23 +74,28 @@ Ray Camera::screenPointToRay(Vec2 screenPoint, Vec2 screen) const {
 
 std::vector<Camera*> Camera::allInDrawOrder(World& world) {
     std::vector<Camera*> cameras;
-    for (Camera* c : world.findObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : RenderRegistry::of(world).cameras())
+        if (RenderRegistry::live(c)) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
 std::vector<Camera*> Camera::visibleInDrawOrder(World& world) {
     std::vector<Camera*> cameras = allInDrawOrder(world);
-    const auto last = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* c) { return c->paintsOverWindow(); });
+    const auto last =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* c) { return c->paintsOverWindow(); });
     if (last != cameras.rend()) cameras.erase(cameras.begin(), std::prev(last.base()));
     return cameras;
 }
 
+void Camera::onEnable() { RenderRegistry::of(world()).add(*this); }
+void Camera::onDisable() { RenderRegistry::of(world()).remove(*this); }
+
 Camera* Camera::main(World& world) {
     Camera* first = nullptr;
-    for (Camera* c : world.findObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : RenderRegistry::of(world).cameras()) {
+        if (!RenderRegistry::live(c)) continue;
         if (c->object().compareTag("MainCamera")) return c;
         if (!first) first = c;
     }

@@ -25,11 +25,11 @@ public:
     };
 
     Projection projection = Projection::Perspective;
-    float fieldOfView = 60;        // vertical, degrees
-    float orthographicSize = 5;    // half the visible height, world units
+    float fieldOfView = 60;     // vertical, degrees
+    float orthographicSize = 5; // half the visible height, world units
     float nearClip = 0.3f;
     float farClip = 1000;
-    float depth = 0;               // lower draws first; ties in creation order
+    float depth = 0; // lower draws first; ties in creation order
     LayerMask cullingMask = kAllLayers;
     Clear clear = Clear::Sky;
     Color backgroundColor = Color::rgb(0x6fb7ec);
@@ -46,8 +46,8 @@ public:
     bool sees(int layer) const { return (cullingMask & Layers::bit(layer)) != 0; }
     // Clears the whole window to a colour, so nothing drawn before it stays visible.
     bool paintsOverWindow() const {
-        return (clear == Clear::Sky || clear == Clear::SolidColor) && viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= 1 &&
-               viewport.y + viewport.h >= 1;
+        return (clear == Clear::Sky || clear == Clear::SolidColor) && viewport.x <= 0 && viewport.y <= 0 &&
+               viewport.x + viewport.w >= 1 && viewport.y + viewport.h >= 1;
     }
 
     // A ray from the near plane through the screen point.
@@ -61,6 +61,10 @@ public:
 
     // The enabled camera tagged "MainCamera", else the first enabled camera; null if none.
     static Camera* main(World& world);
+
+    // Listed in the RenderRegistry while enabled.
+    void onEnable() override;
+    void onDisable() override;
     // Enabled cameras in drawing order.
     static std::vector<Camera*> allInDrawOrder(World& world);
     // The ones whose picture can be seen: those before the last camera that paints over the

@@ -14,7 +14,8 @@ bool Frustum::intersects(const Bounds& box) const {
     if (box.empty()) return false;
     for (const Vec4& p : planes_) {
         // The corner furthest along the plane's normal.
-        const Vec3 v{p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y, p.z >= 0 ? box.max.z : box.min.z};
+        const Vec3 v{p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
+                     p.z >= 0 ? box.max.z : box.min.z};
         if (p.x * v.x + p.y * v.y + p.z * v.z + p.w < 0) return false;
     }
     return true;

@@ -16,7 +16,7 @@ public:
     Color ambientColor = Color::rgb(0xdce6f5);
     float ambientIntensity = 0.6f;
     bool shadows = true;
-    float shadowStrength = 0.6f;   // 0 = no darkening, 1 = shadowed parts get ambient only
+    float shadowStrength = 0.6f; // 0 = no darkening, 1 = shadowed parts get ambient only
 
     Vec3 direction() const { return glm::normalize(transform().forward()); }
 
@@ -34,6 +34,10 @@ public:
     }
     // The first enabled light's settings, else a soft sun from above the camera's left shoulder.
     static Settings sceneLight(World& world);
+
+    // Listed in the RenderRegistry while enabled.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace eng

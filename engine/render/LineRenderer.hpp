@@ -11,9 +11,9 @@ namespace eng {
 class LineRenderer : public Clonable<LineRenderer, Renderer> {
 public:
     std::vector<Vec3> points;
-    bool useWorldSpace = true;   // false: points are in the object's local space
-    bool loop = false;           // join the last point back to the first
-    float width = 0.05f;         // world units
+    bool useWorldSpace = true; // false: points are in the object's local space
+    bool loop = false;         // join the last point back to the first
+    float width = 0.05f;       // world units
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};
 

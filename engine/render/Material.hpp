@@ -10,7 +10,7 @@ namespace eng {
 // light unless unlit. Transparent surfaces are blended and drawn after the opaque ones.
 struct Material {
     Color color{1, 1, 1, 1};
-    std::shared_ptr<Texture> texture;   // optional
+    std::shared_ptr<Texture> texture; // optional
     Vec2 textureOffset{0, 0};
     Vec2 textureScale{1, 1};
     bool unlit = false;

@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kCoarseSides = 8;   // sides of round shapes in the coarse copy
+constexpr int kCoarseSides = 8; // sides of round shapes in the coarse copy
 
 // Vertices are shared only when position, normal and uv match exactly (a quad shares its
 // corners; neighbouring facets keep their own normals).
@@ -39,10 +39,12 @@ std::vector<float> roundedSamples(float half, float radius, int segments) {
     if (radius <= 0) return {-half, half};
     const float inner = half - radius;
     std::vector<float> s;
-    for (int k = segments; k >= 1; --k) s.push_back(-(inner + radius * std::tan(kPi / 4 * static_cast<float>(k) / static_cast<float>(segments))));
+    for (int k = segments; k >= 1; --k)
+        s.push_back(-(inner + radius * std::tan(kPi / 4 * static_cast<float>(k) / static_cast<float>(segments))));
     s.push_back(-inner);
     if (inner > 0) s.push_back(inner);
-    for (int k = 1; k <= segments; ++k) s.push_back(inner + radius * std::tan(kPi / 4 * static_cast<float>(k) / static_cast<float>(segments)));
+    for (int k = 1; k <= segments; ++k)
+        s.push_back(inner + radius * std::tan(kPi / 4 * static_cast<float>(k) / static_cast<float>(segments)));
     return s;
 }
 
@@ -129,10 +131,13 @@ std::vector<MeshBuilder::Facet> MeshBuilder::latheFacets(const std::vector<Vec2>
     std::vector<Facet> facets;
     for (std::size_t i = 0; i + 1 < profile.size(); ++i)
         for (int j = 0; j < sides; ++j) {
-            const float u0 = static_cast<float>(j) / static_cast<float>(sides), u1 = static_cast<float>(j + 1) / static_cast<float>(sides);
+            const float u0 = static_cast<float>(j) / static_cast<float>(sides),
+                        u1 = static_cast<float>(j + 1) / static_cast<float>(sides);
             const float v0 = static_cast<float>(i) / rings, v1 = static_cast<float>(i + 1) / rings;
             // Along the sides, then down the profile: cross(side step, down step) points outwards.
-            facets.push_back({4, {point(i, j), point(i, j + 1), point(i + 1, j + 1), point(i + 1, j)}, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}});
+            facets.push_back({4,
+                              {point(i, j), point(i, j + 1), point(i + 1, j + 1), point(i + 1, j)},
+                              {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}});
         }
     return facets;
 }
@@ -169,7 +174,8 @@ std::vector<MeshBuilder::Facet> MeshBuilder::roundedBoxFacets(Vec3 size, float r
             };
             for (std::size_t i = 0; i + 1 < su.size(); ++i)
                 for (std::size_t j = 0; j + 1 < sv.size(); ++j)
-                    facets.push_back({4, {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)},
+                    facets.push_back({4,
+                                      {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)},
                                       {uvOf(i, j), uvOf(i + 1, j), uvOf(i + 1, j + 1), uvOf(i, j + 1)}});
         }
     return facets;
@@ -199,11 +205,15 @@ MeshBuilder& MeshBuilder::roundedBox(Vec3 size, float radius, Color color, const
     return *this;
 }
 
-MeshBuilder& MeshBuilder::sphere(float radius, Color color, const Placement& at) { return capsule(radius, 0.0f, color, at); }
+MeshBuilder& MeshBuilder::sphere(float radius, Color color, const Placement& at) {
+    return capsule(radius, 0.0f, color, at);
+}
 
 MeshBuilder& MeshBuilder::capsule(float radius, float height, Color color, const Placement& at) {
-    addFlat(mesh_, latheFacets(capsuleProfile(radius, height, std::max(2, roundSegments / 4)), roundSegments), color, at.matrix());
-    addFlat(coarse_, latheFacets(capsuleProfile(radius, height, 2), std::min(roundSegments, kCoarseSides)), color, at.matrix());
+    addFlat(mesh_, latheFacets(capsuleProfile(radius, height, std::max(2, roundSegments / 4)), roundSegments), color,
+            at.matrix());
+    addFlat(coarse_, latheFacets(capsuleProfile(radius, height, 2), std::min(roundSegments, kCoarseSides)), color,
+            at.matrix());
     return *this;
 }
 
@@ -227,13 +237,18 @@ MeshBuilder& MeshBuilder::plane(Vec2 size, Color color, const Placement& at, int
     const int n = std::max(1, subdivisions);
     std::vector<Facet> facets;
     auto p = [&](int i, int j) {
-        return Vec3((static_cast<float>(i) / static_cast<float>(n) - 0.5f) * size.x, 0, (static_cast<float>(j) / static_cast<float>(n) - 0.5f) * size.y);
+        return Vec3((static_cast<float>(i) / static_cast<float>(n) - 0.5f) * size.x, 0,
+                    (static_cast<float>(j) / static_cast<float>(n) - 0.5f) * size.y);
     };
-    auto uv = [&](int i, int j) { return Vec2(static_cast<float>(i) / static_cast<float>(n), static_cast<float>(j) / static_cast<float>(n)); };
+    auto uv = [&](int i, int j) {
+        return Vec2(static_cast<float>(i) / static_cast<float>(n), static_cast<float>(j) / static_cast<float>(n));
+    };
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             // +Z then +X: cross(z, x) = +y.
-            facets.push_back({4, {p(i, j), p(i, j + 1), p(i + 1, j + 1), p(i + 1, j)}, {uv(i, j), uv(i, j + 1), uv(i + 1, j + 1), uv(i + 1, j)}});
+            facets.push_back({4,
+                              {p(i, j), p(i, j + 1), p(i + 1, j + 1), p(i + 1, j)},
+                              {uv(i, j), uv(i, j + 1), uv(i + 1, j + 1), uv(i + 1, j)}});
     addFlat(mesh_, facets, color, at.matrix());
     addFlat(coarse_, facets, color, at.matrix());
     return *this;
@@ -242,13 +257,16 @@ MeshBuilder& MeshBuilder::plane(Vec2 size, Color color, const Placement& at, int
 MeshBuilder& MeshBuilder::quad(Vec2 size, Color color, const Placement& at) {
     const Vec2 h = size * 0.5f;
     // +Y then +X: cross(y, x) = -z. Texture v runs down the image, so the top edge has v = 0.
-    const std::vector<Facet> facets{{4, {{-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}}}};
+    const std::vector<Facet> facets{
+        {4, {{-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}}}};
     addFlat(mesh_, facets, color, at.matrix());
     addFlat(coarse_, facets, color, at.matrix());
     return *this;
 }
 
-MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Placement& at, Color tint) { return append(mesh, at.matrix(), tint); }
+MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Placement& at, Color tint) {
+    return append(mesh, at.matrix(), tint);
+}
 
 MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Mat4& at, Color tint) {
     appendMesh(mesh_, mesh, at, tint);

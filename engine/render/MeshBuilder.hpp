@@ -29,8 +29,8 @@ struct Placement {
 // sides.
 class MeshBuilder {
 public:
-    int roundSegments = 12;   // sides around round shapes; rings follow from it
-    int cornerSegments = 2;   // steps across each rounded edge of a rounded box
+    int roundSegments = 12; // sides around round shapes; rings follow from it
+    int cornerSegments = 2; // steps across each rounded edge of a rounded box
 
     MeshBuilder& box(Vec3 size, Color color = {}, const Placement& at = {});
     MeshBuilder& roundedBox(Vec3 size, float radius, Color color = {}, const Placement& at = {});

@@ -19,7 +19,9 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
 
-    Bounds worldBounds() const override { return mesh ? mesh->bounds().transformed(transform().worldMatrix()) : Bounds{}; }
+    Bounds worldBounds() const override {
+        return mesh ? mesh->bounds().transformed(transform().worldMatrix()) : Bounds{};
+    }
 };
 
 } // namespace eng

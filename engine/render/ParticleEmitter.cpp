@@ -10,7 +10,8 @@ namespace eng {
 
 void ParticleEmitter::onCreate() {
     // Its own generator, so adding an effect never changes the game's random sequence.
-    const std::uint64_t s = seed ? seed : std::hash<std::string>{}(name()) ^ (world().time().frameCount() * 0x9e3779b97f4a7c15ull);
+    const std::uint64_t s =
+        seed ? seed : std::hash<std::string>{}(name()) ^ (world().time().frameCount() * 0x9e3779b97f4a7c15ull);
     random_.seed(s);
 }
 
@@ -39,7 +40,8 @@ void ParticleEmitter::emit(int count) {
 void ParticleEmitter::spawnOne() {
     if (static_cast<int>(particles_.size()) >= std::max(0, maxParticles)) return;
     Particle p;
-    const Vec3 local{area.x * (random_.value() - 0.5f), area.y * (random_.value() - 0.5f), area.z * (random_.value() - 0.5f)};
+    const Vec3 local{area.x * (random_.value() - 0.5f), area.y * (random_.value() - 0.5f),
+                     area.z * (random_.value() - 0.5f)};
     // Uniform direction inside the cone around +Y.
     const float cosMax = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
     const float cosTheta = 1.0f - random_.value() * (1.0f - cosMax);
@@ -99,6 +101,8 @@ Bounds ParticleEmitter::worldBounds() const {
     return b;
 }
 
-Vec3 ParticleEmitter::worldPosition(const Particle& p) const { return worldSpace ? p.position : transform().transformPoint(p.position); }
+Vec3 ParticleEmitter::worldPosition(const Particle& p) const {
+    return worldSpace ? p.position : transform().transformPoint(p.position);
+}
 
 } // namespace eng

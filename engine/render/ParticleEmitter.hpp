@@ -14,7 +14,7 @@ namespace eng {
 // the `area` box (centred on the emitter).
 class ParticleEmitter : public Clonable<ParticleEmitter, Renderer> {
 public:
-    enum class Shape { Round, Square, Streak };   // Streak stretches along the velocity (rain)
+    enum class Shape { Round, Square, Streak }; // Streak stretches along the velocity (rain)
 
     struct Particle {
         Vec3 position{0};
@@ -27,22 +27,22 @@ public:
 
     bool playOnStart = true;
     bool looping = true;
-    float duration = 1.0f;          // seconds of emission when not looping
-    float rate = 10;                // particles per second while emitting
-    int burst = 0;                  // particles emitted at once on play()
+    float duration = 1.0f; // seconds of emission when not looping
+    float rate = 10;       // particles per second while emitting
+    int burst = 0;         // particles emitted at once on play()
     float lifetimeMin = 1.0f, lifetimeMax = 1.5f;
     float speedMin = 1.0f, speedMax = 2.0f;
-    float spread = 25;              // cone half-angle in degrees; 180 = every direction
-    Vec3 area{0};                   // emission box size, local units
-    Vec3 gravity{0, -3, 0};         // world units / s^2
-    float drag = 0;                 // fraction of speed lost per second
+    float spread = 25;      // cone half-angle in degrees; 180 = every direction
+    Vec3 area{0};           // emission box size, local units
+    Vec3 gravity{0, -3, 0}; // world units / s^2
+    float drag = 0;         // fraction of speed lost per second
     float startSize = 0.15f, endSize = 0.05f;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};
     Shape shape = Shape::Round;
     int maxParticles = 500;
-    bool worldSpace = true;         // false: particles follow the emitter's transform
-    std::uint64_t seed = 0;         // 0: derived from the object's name and the creation frame
+    bool worldSpace = true; // false: particles follow the emitter's transform
+    std::uint64_t seed = 0; // 0: derived from the object's name and the creation frame
 
     void play();
     void stop(bool clearParticles = false);

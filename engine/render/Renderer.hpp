@@ -5,6 +5,7 @@
 namespace eng {
 
 // What every drawn component shares: a box in the world, and whether any camera sees it.
+// While enabled on an active object it is listed in the RenderRegistry, which the renderer draws from.
 // While a renderer is enabled on an active object, the VisibilitySystem checks it against
 // every enabled camera once a frame (headless too) and calls onBecameVisible /
 // onBecameInvisible on the components of its object when that changes.

@@ -14,7 +14,7 @@ public:
 
     std::string text;
     Color color{1, 1, 1, 1};
-    float characterSize = 0.25f;   // em height in world units, before the object's scale
+    float characterSize = 0.25f; // em height in world units, before the object's scale
     bool bold = false;
     TextAlign align = TextAlign::Center;
     Anchor anchor = Anchor::Center;

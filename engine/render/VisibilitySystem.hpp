@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -23,7 +25,10 @@ public:
 
 private:
     static void notify(Renderer& renderer, bool visible);
+    // Empty handles where a renderer left; closed up once a frame. Joining and leaving are
+    // constant time through the slots.
     std::vector<Ref<Renderer>> renderers_;
+    std::unordered_map<const Renderer*, std::size_t> slot_;
 };
 
 } // namespace eng

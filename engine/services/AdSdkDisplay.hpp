@@ -15,7 +15,8 @@ public:
 
     // Sets the SDK up; onComplete runs once, on the main thread, when it is ready.
     virtual void start(std::function<void()> onComplete) = 0;
-    virtual std::unique_ptr<AdSdkBanner> createBanner(const std::string& adUnitId, AdBannerSize size, AdBannerPosition position) = 0;
+    virtual std::unique_ptr<AdSdkBanner> createBanner(const std::string& adUnitId, AdBannerSize size,
+                                                      AdBannerPosition position) = 0;
     virtual std::unique_ptr<AdSdkInterstitial> createInterstitial(const std::string& adUnitId) = 0;
 };
 

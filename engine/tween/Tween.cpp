@@ -121,14 +121,16 @@ auto mixFloat = [](float a, float b, float t) { return a + (b - a) * t; };
 
 TweenHandle moveTo(Object& object, Vec3 worldPosition, float seconds, Options options) {
     Transform* tr = &object.transform();
-    return tweenValue<Vec3>(object.world(), TweenKind::Position, object, worldPosition, seconds, options, &object,
-                            [tr] { return tr->position(); }, [tr](Vec3 v) { tr->setPosition(v); }, mixVec3);
+    return tweenValue<Vec3>(
+        object.world(), TweenKind::Position, object, worldPosition, seconds, options, &object,
+        [tr] { return tr->position(); }, [tr](Vec3 v) { tr->setPosition(v); }, mixVec3);
 }
 
 TweenHandle moveLocalTo(Object& object, Vec3 localPosition, float seconds, Options options) {
     Transform* tr = &object.transform();
-    return tweenValue<Vec3>(object.world(), TweenKind::Position, object, localPosition, seconds, options, &object,
-                            [tr] { return tr->localPosition; }, [tr](Vec3 v) { tr->localPosition = v; }, mixVec3);
+    return tweenValue<Vec3>(
+        object.world(), TweenKind::Position, object, localPosition, seconds, options, &object,
+        [tr] { return tr->localPosition; }, [tr](Vec3 v) { tr->localPosition = v; }, mixVec3);
 }
 
 TweenHandle moveAlongPath(Object& object, std::vector<Vec3> points, float seconds, Options options, bool local) {
@@ -154,15 +156,16 @@ TweenHandle moveAlongPath(Object& object, std::vector<Vec3> points, float second
 
 TweenHandle rotateTo(Object& object, Vec3 worldEulerDegrees, float seconds, Options options) {
     Transform* tr = &object.transform();
-    return tweenValue<Vec3>(object.world(), TweenKind::Rotation, object, worldEulerDegrees, seconds, options, &object,
-                            [tr] { return tr->eulerAngles(); }, [tr](Vec3 v) { tr->setEulerAngles(v); }, lerpEuler);
+    return tweenValue<Vec3>(
+        object.world(), TweenKind::Rotation, object, worldEulerDegrees, seconds, options, &object,
+        [tr] { return tr->eulerAngles(); }, [tr](Vec3 v) { tr->setEulerAngles(v); }, lerpEuler);
 }
 
 TweenHandle rotateLocalTo(Object& object, Vec3 localEulerDegrees, float seconds, Options options) {
     Transform* tr = &object.transform();
-    return tweenValue<Vec3>(object.world(), TweenKind::Rotation, object, localEulerDegrees, seconds, options, &object,
-                            [tr] { return tr->localEulerAngles(); }, [tr](Vec3 v) { tr->setLocalEulerAngles(v); },
-                            lerpEuler);
+    return tweenValue<Vec3>(
+        object.world(), TweenKind::Rotation, object, localEulerDegrees, seconds, options, &object,
+        [tr] { return tr->localEulerAngles(); }, [tr](Vec3 v) { tr->setLocalEulerAngles(v); }, lerpEuler);
 }
 
 TweenHandle rotateBy(Object& object, Vec3 localEulerDegrees, float seconds, Options options) {
@@ -179,8 +182,9 @@ TweenHandle rotateBy(Object& object, Vec3 localEulerDegrees, float seconds, Opti
 
 TweenHandle scaleTo(Object& object, Vec3 localScale, float seconds, Options options) {
     Transform* tr = &object.transform();
-    return tweenValue<Vec3>(object.world(), TweenKind::Scale, object, localScale, seconds, options, &object,
-                            [tr] { return tr->localScale; }, [tr](Vec3 v) { tr->localScale = v; }, mixVec3);
+    return tweenValue<Vec3>(
+        object.world(), TweenKind::Scale, object, localScale, seconds, options, &object,
+        [tr] { return tr->localScale; }, [tr](Vec3 v) { tr->localScale = v; }, mixVec3);
 }
 
 TweenHandle moveTo(UiWidget& widget, Vec2 position, float seconds, Options options) {
@@ -199,8 +203,9 @@ TweenHandle moveAlongPath(UiWidget& widget, const std::vector<Vec2>& points, flo
 TweenHandle rotateTo(UiWidget& widget, float degrees, float seconds, Options options) {
     UiWidget* w = &widget;
     Object& o = widget.object();
-    return tweenValue<float>(o.world(), TweenKind::Rotation, o, degrees, seconds, options, &o,
-                             [w] { return w->rotation(); }, [w](float v) { w->setRotation(v); }, lerpAngle);
+    return tweenValue<float>(
+        o.world(), TweenKind::Rotation, o, degrees, seconds, options, &o, [w] { return w->rotation(); },
+        [w](float v) { w->setRotation(v); }, lerpAngle);
 }
 
 TweenHandle scaleTo(UiWidget& widget, Vec2 scale, float seconds, Options options) {
@@ -214,16 +219,17 @@ TweenHandle scaleTo(UiWidget& widget, float scale, float seconds, Options option
 
 TweenHandle alphaTo(UiWidget& widget, float alpha, float seconds, Options options) {
     UiWidget* w = &widget;
-    return tweenValue<float>(widget.world(), TweenKind::Alpha, widget, alpha, seconds, options, &widget.object(),
-                             [w] { return w->alpha; }, [w](float v) { w->alpha = v; }, mixFloat);
+    return tweenValue<float>(
+        widget.world(), TweenKind::Alpha, widget, alpha, seconds, options, &widget.object(), [w] { return w->alpha; },
+        [w](float v) { w->alpha = v; }, mixFloat);
 }
 
 TweenHandle colorTo(UiWidget& widget, Color color, float seconds, Options options) {
     if (!widget.tint()) return {};
     UiWidget* w = &widget;
-    return tweenValue<Color>(widget.world(), TweenKind::Color, widget, color, seconds, options, &widget.object(),
-                             [w] { return *w->tint(); }, [w](Color c) { *w->tint() = c; },
-                             [](const Color& a, const Color& b, float t) { return lerp(a, b, t); });
+    return tweenValue<Color>(
+        widget.world(), TweenKind::Color, widget, color, seconds, options, &widget.object(), [w] { return *w->tint(); },
+        [w](Color c) { *w->tint() = c; }, [](const Color& a, const Color& b, float t) { return lerp(a, b, t); });
 }
 
 namespace {
@@ -254,7 +260,8 @@ TweenHandle valueTween(Live& owner, T from, T to, float seconds, std::function<v
 }
 } // namespace
 
-TweenHandle valueTo(Live& owner, float from, float to, float seconds, std::function<void(float)> apply, Options options) {
+TweenHandle valueTo(Live& owner, float from, float to, float seconds, std::function<void(float)> apply,
+                    Options options) {
     return valueTween<float>(owner, from, to, seconds, std::move(apply), options);
 }
 
@@ -262,7 +269,8 @@ TweenHandle valueTo(Live& owner, Vec3 from, Vec3 to, float seconds, std::functio
     return valueTween<Vec3>(owner, from, to, seconds, std::move(apply), options);
 }
 
-TweenHandle valueTo(Live& owner, Color from, Color to, float seconds, std::function<void(Color)> apply, Options options) {
+TweenHandle valueTo(Live& owner, Color from, Color to, float seconds, std::function<void(Color)> apply,
+                    Options options) {
     return valueTween<Color>(owner, from, to, seconds, std::move(apply), options);
 }
 

@@ -34,14 +34,14 @@ private:
 namespace tween {
 
 struct Options {
-    float delay = 0;                     // scaled seconds (or unscaled, see below) before it starts
+    float delay = 0; // scaled seconds (or unscaled, see below) before it starts
     Ease ease = Ease::OutQuad;
-    std::function<void()> onComplete{};  // once, when it ends on its own (never when killed or replaced)
-    bool unscaled = false;               // run on real time, through pauses (time scale 0)
-    bool hideOnComplete = false;         // set the object inactive when done
+    std::function<void()> onComplete{}; // once, when it ends on its own (never when killed or replaced)
+    bool unscaled = false;              // run on real time, through pauses (time scale 0)
+    bool hideOnComplete = false;        // set the object inactive when done
     TweenLoop loop = TweenLoop::Once;
-    int cycles = 0;                      // for Restart and PingPong: how many runs, 0 = forever
-    std::string id{};                    // lets two tweens of one kind run on one target
+    int cycles = 0;   // for Restart and PingPong: how many runs, 0 = forever
+    std::string id{}; // lets two tweens of one kind run on one target
 };
 
 // Objects. The start value is read when the delay is over; a new tween of the same kind on the

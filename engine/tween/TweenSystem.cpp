@@ -13,7 +13,7 @@ struct TweenSystem::Entry {
     std::uint64_t id = 0;
     std::weak_ptr<char> targetToken;
     std::uint64_t createdFrame = 0;
-    double elapsed = 0;   // seconds since creation, delay included
+    double elapsed = 0; // seconds since creation, delay included
     bool begun = false;
     bool done = false;
     int cyclesDone = 0;
@@ -30,8 +30,8 @@ TweenSystem& TweenSystem::of(World& world) {
 std::uint64_t TweenSystem::start(Recipe recipe) {
     if (!recipe.target || !recipe.target->alive() || !recipe.apply) return 0;
     for (auto& e : entries_)
-        if (!e->done && e->recipe.target == recipe.target && e->recipe.kind == recipe.kind && e->recipe.id == recipe.id &&
-            !e->targetToken.expired())
+        if (!e->done && e->recipe.target == recipe.target && e->recipe.kind == recipe.kind &&
+            e->recipe.id == recipe.id && !e->targetToken.expired())
             e->done = true;
     auto entry = std::make_unique<Entry>();
     entry->targetToken = recipe.target->lifeToken();

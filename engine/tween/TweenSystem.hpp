@@ -25,18 +25,18 @@ public:
     // apply() is given the eased fraction.
     struct Recipe {
         TweenKind kind = TweenKind::Value;
-        const Live* target = nullptr;       // replacement key and lifetime
-        std::string id;                      // parallel tweens of one kind on one target differ by id
+        const Live* target = nullptr; // replacement key and lifetime
+        std::string id;               // parallel tweens of one kind on one target differ by id
         float seconds = 0;
         float delay = 0;
         Ease ease = Ease::OutQuad;
         bool unscaled = false;
         TweenLoop loop = TweenLoop::Once;
-        int cycles = 0;                      // Restart/PingPong: 0 = forever
+        int cycles = 0; // Restart/PingPong: 0 = forever
         std::function<void()> begin;
         std::function<void(float)> apply;
         std::function<void()> onComplete;
-        Ref<Object> hideOnComplete;          // set inactive when done
+        Ref<Object> hideOnComplete; // set inactive when done
     };
 
     explicit TweenSystem(World& world);

@@ -42,7 +42,7 @@ public:
     static Shape smoothUnite(Shape a, Shape b, float k);
     static Shape subtract(Shape from, Shape cut);
     static Shape intersect(Shape a, Shape b);
-    static Shape grow(Shape s, float by);       // rounder and bigger (negative: thinner)
+    static Shape grow(Shape s, float by); // rounder and bigger (negative: thinner)
     static Shape rotate(Shape s, Vec2 about, float degreesClockwise);
     static Shape move(Shape s, Vec2 by);
 

@@ -39,7 +39,9 @@ bool SpriteAtlas::add(const std::string& name, int w, int h, const Painter& pain
         regions_[name] = r;
     }
     const int stride = width_ * 4;
-    std::uint8_t* origin = pixels_.data() + (static_cast<std::size_t>(r.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(r.x)) * 4;
+    std::uint8_t* origin =
+        pixels_.data() +
+        (static_cast<std::size_t>(r.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(r.x)) * 4;
     for (int row = 0; row < h; ++row) std::fill_n(origin + row * stride, w * 4, std::uint8_t{0});
     if (paint) paint(origin, stride, w, h);
     bleedEdges(r);
@@ -50,7 +52,10 @@ bool SpriteAtlas::add(const std::string& name, int w, int h, const Painter& pain
 void SpriteAtlas::bleedEdges(const Region& r) {
     // Give transparent pixels the average colour of their painted neighbours, a few rings out,
     // so filtering blends towards the sprite's own colour instead of black.
-    auto at = [this](int x, int y) { return pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4; };
+    auto at = [this](int x, int y) {
+        return pixels_.data() +
+               (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    };
     const int x0 = std::max(0, r.x - 1), y0 = std::max(0, r.y - 1);
     const int x1 = std::min(width_, r.x + r.w + 1), y1 = std::min(height_, r.y + r.h + 1);
     std::vector<char> filled(static_cast<std::size_t>((x1 - x0) * (y1 - y0)), 0);
@@ -95,7 +100,9 @@ std::vector<std::string> SpriteAtlas::names() const { return order_; }
 
 std::array<std::uint8_t, 4> SpriteAtlas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::uint8_t* p =
+        pixels_.data() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

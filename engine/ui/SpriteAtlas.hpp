@@ -20,7 +20,7 @@ namespace eng {
 class SpriteAtlas {
 public:
     struct Region {
-        int x = 0, y = 0, w = 0, h = 0;   // pixels, from the top-left corner
+        int x = 0, y = 0, w = 0, h = 0; // pixels, from the top-left corner
     };
     // Paints a w x h sprite: rgba points at its top-left pixel, rows are stride bytes apart;
     // the area starts fully transparent.

@@ -29,8 +29,8 @@ void UiButton::draw(UiDrawContext& ctx) {
         return;
     }
     const std::string& name = !interactable && !disabledSprite.empty() ? disabledSprite
-                              : pressed && !pressedSprite.empty()    ? pressedSprite
-                                                                     : sprite;
+                              : pressed && !pressedSprite.empty()      ? pressedSprite
+                                                                       : sprite;
     ctx.sprite(localRect(), name, fill);
 }
 

@@ -19,7 +19,7 @@ public:
     std::string disabledSprite;
     bool interactable = true;
     float pressedScale = 0.94f;
-    Color disabledChildTint{1, 1, 1, 0.55f};  // caption and icon while not interactable
+    Color disabledChildTint{1, 1, 1, 0.55f}; // caption and icon while not interactable
 
     Event<> onClick;
 

@@ -10,7 +10,8 @@ namespace eng {
 
 float UiCanvas::scaleFor(Vec2 window) const {
     const Vec2 ref = glm::max(referenceResolution, Vec2(1));
-    if (scaleMode == ScaleMode::Fit) return std::min(std::max(window.x, 1.0f) / ref.x, std::max(window.y, 1.0f) / ref.y);
+    if (scaleMode == ScaleMode::Fit)
+        return std::min(std::max(window.x, 1.0f) / ref.x, std::max(window.y, 1.0f) / ref.y);
     const float w = std::log(std::max(window.x, 1.0f) / ref.x);
     const float h = std::log(std::max(window.y, 1.0f) / ref.y);
     const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

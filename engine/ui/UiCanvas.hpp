@@ -19,7 +19,7 @@ public:
     ScaleMode scaleMode = ScaleMode::Fit;
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
-    bool builtIn = false;   // every widget under it belongs to the built-in family
+    bool builtIn = false; // every widget under it belongs to the built-in family
 
     // Pixels per UI unit for a window of this size.
     float scaleFor(Vec2 windowPixels) const;

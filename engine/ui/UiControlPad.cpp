@@ -9,7 +9,7 @@
 namespace eng {
 
 namespace {
-constexpr float kSpringBack = 18;   // 1/s: how fast a released knob returns to the centre
+constexpr float kSpringBack = 18; // 1/s: how fast a released knob returns to the centre
 }
 
 UiControlPad::~UiControlPad() {

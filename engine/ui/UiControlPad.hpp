@@ -17,9 +17,9 @@ public:
     Color knobColor{1, 1, 1, 1};
     Color knobRingColor{0, 0, 0, 0.12f};
     Color shadowColor{0, 0, 0, 0.22f};
-    float ringWidth = 4;         // UI units
-    float knobSize = 0.42f;      // knob radius, of the base's
-    float deadZone = 0.08f;      // of the travel, reads as no push
+    float ringWidth = 4;    // UI units
+    float knobSize = 0.42f; // knob radius, of the base's
+    float deadZone = 0.08f; // of the travel, reads as no push
     bool interactable = true;
 
     bool held() const { return held_; }
@@ -41,7 +41,7 @@ private:
     void release();
 
     bool held_ = false;
-    Vec2 knob_{0};       // knob centre from the base centre, UI units (y down)
+    Vec2 knob_{0}; // knob centre from the base centre, UI units (y down)
     Vec2 direction_{0};
 };
 

@@ -25,21 +25,21 @@ struct UiDrawCommand {
     Kind kind = Kind::Rect;
     UiRect rect;
     Color color{1, 1, 1, 1};
-    float cornerRadius = 0;       // Rect: rounded corners, in pixels
-    float borderWidth = 0;        // Rect: 0 = filled
+    float cornerRadius = 0; // Rect: rounded corners, in pixels
+    float borderWidth = 0;  // Rect: 0 = filled
     Color borderColor{0, 0, 0, 0};
-    float shadowSoftness = 0;     // Rect: blur radius of a drop shadow, 0 = none
+    float shadowSoftness = 0; // Rect: blur radius of a drop shadow, 0 = none
     Vec2 shadowOffset{0, 0};
     Color shadowColor{0, 0, 0, 0.25f};
-    std::string sprite;           // Sprite: name of an atlas entry (drawn tinted by color)
-    std::string text;             // Text: UTF-8, drawn inside rect
-    float fontSize = 16;          // Text: pixel height
+    std::string sprite;  // Sprite: name of an atlas entry (drawn tinted by color)
+    std::string text;    // Text: UTF-8, drawn inside rect
+    float fontSize = 16; // Text: pixel height
     bool bold = false;
     TextAlign align = TextAlign::Left;
     bool verticalCenter = true;
-    float rotationDegrees = 0;    // about the rect's centre, clockwise on screen
+    float rotationDegrees = 0; // about the rect's centre, clockwise on screen
     bool clipped = false;
-    UiRect clip;                  // when clipped: nothing outside is drawn
+    UiRect clip; // when clipped: nothing outside is drawn
 };
 
 struct UiDrawList {

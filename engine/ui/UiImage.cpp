@@ -9,7 +9,8 @@ void UiImage::draw(UiDrawContext& ctx) {
     if (sprite.empty()) return;
     UiRect r = localRect();
     if (preserveAspect && ctx.atlas())
-        if (const auto* region = ctx.atlas()->find(sprite); region && region->w > 0 && region->h > 0 && r.w > 0 && r.h > 0) {
+        if (const auto* region = ctx.atlas()->find(sprite);
+            region && region->w > 0 && region->h > 0 && r.w > 0 && r.h > 0) {
             const float aspect = static_cast<float>(region->w) / static_cast<float>(region->h);
             if (r.w / r.h > aspect) {
                 const float w = r.h * aspect;

@@ -80,7 +80,8 @@ const UiLabel::Fitted& UiLabel::fitted(const FontMetrics& m) {
     const UiRect& r = localRect();
     Fitted& f = fitted_;
     if (f.text == text && f.fontSize == fontSize && f.minFontSize == minFontSize && f.lineSpacing == lineSpacing &&
-        f.width == r.w && f.height == r.h && f.bold == bold && f.wrap == wrap && f.shrink == shrinkToFit && f.metrics == &m)
+        f.width == r.w && f.height == r.h && f.bold == bold && f.wrap == wrap && f.shrink == shrinkToFit &&
+        f.metrics == &m)
         return f;
     f.text = text;
     f.fontSize = fontSize;

@@ -20,7 +20,7 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool bold = false;
     bool wrap = false;
-    bool shrinkToFit = false;      // lowers the size (down to minFontSize) until the text fits
+    bool shrinkToFit = false; // lowers the size (down to minFontSize) until the text fits
     float minFontSize = 10;
     float lineSpacing = 1.0f;
     Color shadowColor{0, 0, 0, 0}; // a drop shadow under the text when its alpha is above 0

@@ -12,7 +12,8 @@ void UiPanel::drawPanel(UiDrawContext& ctx, Color fill, float shadowScale) const
         c.borderWidth = borderWidth * ctx.unitsToPixels();
         c.borderColor = ctx.tinted(borderColor);
     }
-    if (shadowSoftness > 0 && shadowColor.a > 0) ctx.finishShadow(c, shadowSoftness * shadowScale, shadowOffset * shadowScale, shadowColor);
+    if (shadowSoftness > 0 && shadowColor.a > 0)
+        ctx.finishShadow(c, shadowSoftness * shadowScale, shadowOffset * shadowScale, shadowColor);
 }
 
 } // namespace eng

@@ -9,10 +9,10 @@ public:
     UiPanel() { raycastTarget = true; }
 
     Color color{1, 1, 1, 1};
-    float cornerRadius = 0;          // UI units
+    float cornerRadius = 0; // UI units
     float borderWidth = 0;
     Color borderColor{0, 0, 0, 0};
-    float shadowSoftness = 0;        // blur radius in UI units, 0 = no shadow
+    float shadowSoftness = 0; // blur radius in UI units, 0 = no shadow
     Vec2 shadowOffset{0, 0};
     Color shadowColor{0, 0, 0, 0.25f};
 

@@ -8,7 +8,8 @@ namespace eng {
 
 UiRect UiProgressBar::fillRect() const {
     const UiRect& r = localRect();
-    const UiRect inner{r.x + padding, r.y + padding, std::max(0.0f, r.w - 2 * padding), std::max(0.0f, r.h - 2 * padding)};
+    const UiRect inner{r.x + padding, r.y + padding, std::max(0.0f, r.w - 2 * padding),
+                       std::max(0.0f, r.h - 2 * padding)};
     const float v = std::clamp(value, 0.0f, 1.0f);
     // A rounded fill never gets thinner than it is tall, so a little progress shows as a dot.
     const bool round = cornerRadius < 0 || cornerRadius > 0;

@@ -9,8 +9,8 @@ public:
     float value = 0;
     Color backgroundColor{0, 0, 0, 0.15f};
     Color fillColor{0.3f, 0.7f, 0.3f, 1};
-    float cornerRadius = -1;   // UI units; below 0: fully rounded ends
-    float padding = 0;         // the fill's inset from the background
+    float cornerRadius = -1; // UI units; below 0: fully rounded ends
+    float padding = 0;       // the fill's inset from the background
     bool vertical = false;
 
     Color* tint() override { return &fillColor; }

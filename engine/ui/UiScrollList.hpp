@@ -11,11 +11,11 @@ public:
     UiScrollList() { raycastTarget = true; }
 
     bool vertical = true;
-    float contentSize = 0;          // UI units along the scroll axis; 0 = measured from the children
+    float contentSize = 0; // UI units along the scroll axis; 0 = measured from the children
     bool inertia = true;
     bool showIndicator = true;
     Color indicatorColor{0, 0, 0, 0.25f};
-    float wheelStep = 60;           // UI units per wheel notch
+    float wheelStep = 60; // UI units per wheel notch
 
     float scroll() const { return scroll_; }
     void scrollTo(float offset);

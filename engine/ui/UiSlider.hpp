@@ -12,7 +12,7 @@ public:
     Color trackColor{0, 0, 0, 0.15f};
     Color fillColor{0.3f, 0.6f, 0.9f, 1};
     Color knobColor{1, 1, 1, 1};
-    float step = 0;              // above 0: the value snaps to multiples of it
+    float step = 0; // above 0: the value snaps to multiples of it
     bool interactable = true;
     Event<float> onValueChanged;
 

@@ -15,9 +15,6 @@
 namespace eng {
 
 namespace {
-// Movement (UI units) after which a press on a button inside a scroll list becomes a scroll.
-constexpr float kScrollHandoff = 10;
-
 UiRect boundsOf(const UiAffine& m, const UiRect& r) {
     const Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
                        m.apply({r.x + r.w, r.y + r.h})};
@@ -163,7 +160,7 @@ std::optional<UiRect> UiSystem::visit(Object& object, const UiAffine& parentToSc
                                       const UiClip& clip, Color tint, bool builtIn, bool isRoot) {
     if (!object.activeInHierarchy()) return std::nullopt;
     const ObjectUi* ui = uiOf(object);
-    if (!isRoot && ui && ui->canvas) return std::nullopt;  // a nested canvas is its own tree
+    if (!isRoot && ui && ui->canvas) return std::nullopt; // a nested canvas is its own tree
 
     const UiWidget* first = ui && !ui->widgets.empty() ? ui->widgets.front() : nullptr;
     const Transform& tr = object.transform();
@@ -186,7 +183,8 @@ std::optional<UiRect> UiSystem::visit(Object& object, const UiAffine& parentToSc
     }
 
     // Layout runs no game code, so the object's widget list stays put while we walk it.
-    const std::span<UiWidget* const> widgets = ui ? std::span<UiWidget* const>(ui->widgets) : std::span<UiWidget* const>();
+    const std::span<UiWidget* const> widgets =
+        ui ? std::span<UiWidget* const>(ui->widgets) : std::span<UiWidget* const>();
 
     float visual = 1, ownAlpha = 1;
     Color childTint{1, 1, 1, 1};
@@ -230,7 +228,8 @@ std::optional<UiRect> UiSystem::visit(Object& object, const UiAffine& parentToSc
     }
     if (scroll) scroll->setMeasuredExtent(extent);
     for (UiWidget* w : widgets)
-        if (w->isActiveAndEnabled() && w->drawsOverChildren()) placed_.push_back({w, toScreen, rect, clip, tint, family, true});
+        if (w->isActiveAndEnabled() && w->drawsOverChildren())
+            placed_.push_back({w, toScreen, rect, clip, tint, family, true});
     return boundsOf(local, rect);
 }
 
@@ -242,7 +241,8 @@ UiSystem::Hit UiSystem::hitAt(Vec2 screen, bool builtInOnly, const Object* exclu
             if (r.contains(screen)) return {nullptr, true};
     for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
         const Placed& p = *it;
-        if (p.overlay || !p.widget->raycastTarget || (builtInOnly && !p.builtIn) || !p.widget->isActiveAndEnabled()) continue;
+        if (p.overlay || !p.widget->raycastTarget || (builtInOnly && !p.builtIn) || !p.widget->isActiveAndEnabled())
+            continue;
         if (p.clip.on && !p.clip.rect.contains(screen)) continue;
         if (!p.toScreen.invertible() || !localContains(p.local, p.toScreen.inverse().apply(screen))) continue;
         if (excluded && isUnder(p.widget->object(), excluded)) continue;
@@ -268,17 +268,6 @@ bool UiSystem::pointerOverUi(Vec2 point) {
 }
 
 bool UiSystem::pointerOverBuiltIn(Vec2 point) { return hitTestBuiltIn(point) != nullptr; }
-
-bool UiSystem::touchOverUi(int fingerId) {
-    for (const Touch& t : world_->input().touches())
-        if (t.fingerId == fingerId) {
-            // A touch that began this frame may be asked about before the system has seen it.
-            auto it = touchOverUi_.find(fingerId);
-            if (it != touchOverUi_.end() && t.phase != TouchPhase::Began) return it->second;
-            return pointerOverUi(t.position);
-        }
-    return false;
-}
 
 UiWidget* UiSystem::interactiveFor(UiWidget* hit) const {
     if (!hit) return nullptr;
@@ -306,157 +295,12 @@ UiScrollList* UiSystem::scrollAround(UiWidget* from) const {
     return nullptr;
 }
 
-// ---------------------------------------------------------------- input
-
-UiPointer UiSystem::pointerFor(UiWidget& widget, const Touch& touch, const Object* excludeForOver) {
-    UiPointer p;
-    p.fingerId = touch.fingerId;
-    p.position = touch.position;
-    p.screen = toScreen(touch.position);
-    p.local = widget.screenToLocal(p.screen);
-    const Hit h = hitAt(p.screen, false, nullptr);
-    p.inside = !h.gui && interactiveFor(h.widget) == &widget;
-    if (excludeForOver) p.over = hitAt(p.screen, false, excludeForOver).widget;
-    return p;
-}
-
-void UiSystem::startPress(const Touch& touch) {
-    Press press;
-    press.fingerId = touch.fingerId;
-    press.startScreen = toScreen(touch.position);
-    const Hit h = hitAt(press.startScreen, false, nullptr);
-    press.gui = h.gui;
-    UiWidget* target = interactiveFor(h.widget);
-    UiScrollList* scroll = scrollAround(target ? target : h.widget);
-    if (!target && h.widget) {
-        // A press on a plain widget inside a list scrolls it; the list itself can be the hit.
-        if (auto* self = h.widget->asScrollList()) scroll = self;
-        target = scroll;
-    }
-    press.target = target;
-    if (scroll != target) press.scroll = scroll;
-    press_ = press;
-    if (target) target->pointerDown(pointerFor(*target, touch, nullptr));
-}
-
-void UiSystem::processPointer() {
-    const auto& touches = world_->input().touches();
-    std::erase_if(touchOverUi_, [&](const auto& entry) {
-        return std::none_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == entry.first; });
-    });
-    std::vector<int> firstSeen;
-    for (const Touch& t : touches)
-        if (t.phase == TouchPhase::Began || !touchOverUi_.count(t.fingerId)) {
-            const Hit h = hitAt(toScreen(t.position), false, nullptr);
-            touchOverUi_[t.fingerId] = h.widget || h.gui;
-            firstSeen.push_back(t.fingerId);
-        }
-
-    if (press_) {
-        const auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == press_->fingerId; });
-        const Touch* touch = it == touches.end() ? nullptr : &*it;
-        UiWidget* target = press_->target.get();
-        if (target && !target->isActiveAndEnabled()) {
-            // Hidden or disabled mid-press: it lets go without a click.
-            target->pointerCancel();
-            target = nullptr;
-            press_->target = nullptr;
-        }
-        if (!touch || touch->phase == TouchPhase::Cancelled) {
-            if (target) target->pointerCancel();
-            press_.reset();
-        } else if (touch->phase == TouchPhase::Began) {
-            // The same finger id came back: the old press is over.
-            if (target) target->pointerCancel();
-            press_.reset();
-        } else if (touch->phase == TouchPhase::Moved || touch->phase == TouchPhase::Ended) {
-            UiScrollList* scroll = press_->scroll.get();
-            if (target && scroll && target != scroll && target->yieldsToScroll() && scroll->isActiveAndEnabled() &&
-                glm::length(toScreen(touch->position) - press_->startScreen) > kScrollHandoff * scroll->toScreen().axisScale().y) {
-                target->pointerCancel();
-                Touch start = *touch;
-                start.position = toInput(press_->startScreen);
-                scroll->pointerDown(pointerFor(*scroll, start, nullptr));
-                press_->target = scroll;
-                press_->scroll = nullptr;
-                target = scroll;
-            }
-            if (target && touch->phase == TouchPhase::Moved) target->pointerMove(pointerFor(*target, *touch, nullptr));
-            if (touch->phase == TouchPhase::Ended) {
-                if (target) {
-                    target->pointerMove(pointerFor(*target, *touch, nullptr));
-                    if (press_->target.get() == target && target->isActiveAndEnabled())
-                        target->pointerUp(pointerFor(*target, *touch, &target->object()));
-                }
-                press_.reset();
-            }
-        }
-    }
-    if (!press_)
-        for (const Touch& t : touches) {
-            const bool fresh = std::find(firstSeen.begin(), firstSeen.end(), t.fingerId) != firstSeen.end();
-            if (t.phase != TouchPhase::Began && !(t.phase == TouchPhase::Ended && fresh)) continue;
-            startPress(t);
-            if (t.phase == TouchPhase::Ended) {
-                // Pressed and released between two frames: a whole tap at once.
-                if (UiWidget* target = press_->target.get(); target && target->isActiveAndEnabled())
-                    target->pointerUp(pointerFor(*target, t, &target->object()));
-                press_.reset();
-            }
-            break;
-        }
-
-    const Input& in = world_->input();
-    if (in.wheel() != 0) {
-        const Hit h = hitAt(toScreen(in.pointerPosition()), false, nullptr);
-        UiScrollList* scroll = h.widget ? h.widget->asScrollList() : nullptr;
-        if (!scroll) scroll = scrollAround(h.widget);
-        if (scroll) scroll->scrollBy(-in.wheel() * scroll->wheelStep);
-    }
-}
-
-void UiSystem::updateGuiInput() {
-    GuiInput& g = guiInput_;
-    g.down = g.up = false;
-    const auto& touches = world_->input().touches();
-    if (g.active) {
-        const auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == g.fingerId; });
-        if (it == touches.end() || it->phase == TouchPhase::Cancelled || it->phase == TouchPhase::Began) {
-            g.active = false;
-        } else {
-            g.now = toScreen(it->position);
-            if (it->phase == TouchPhase::Ended) {
-                g.up = true;
-                g.active = false;
-            }
-            return;
-        }
-    }
-    for (const Touch& t : touches)
-        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended) {
-            // An ended touch we never saw begin was a tap within one frame.
-            if (t.phase == TouchPhase::Ended && t.fingerId == g.fingerId && !g.active) continue;
-            g.fingerId = t.fingerId;
-            g.start = g.now = toScreen(t.position);
-            g.down = true;
-            g.up = t.phase == TouchPhase::Ended;
-            g.active = !g.up;
-            return;
-        }
-}
-
 void UiSystem::afterUpdate(World& world) {
-    // Input needs this frame's layout; a frame without touches can animate on the last one.
-    const Input& in = world.input();
-    if (in.touchCount() > 0 || in.wheel() != 0)
-        layout();
-    else
-        ensureLayout();
+    // The updates may have moved, added or removed widgets.
+    ensureLayout();
     const float dt = world.time().unscaledDelta();
     for (const Placed& p : placed_)
         if (!p.overlay) world.guarded(*p.widget, "animate", [&] { p.widget->animate(dt); });
-    processPointer();
-    updateGuiInput();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -502,12 +346,7 @@ void UiSystem::runGuiPass() {
     gui_.atlas = world_->service<SpriteAtlas>();
     guiControlsThisPass_.clear();
     inGuiPass_ = true;
-    for (Object* o : world_->liveObjects()) {
-        const auto& comps = o->components();
-        for (std::size_t i = 0; i < comps.size(); ++i)
-            if (Component* c = comps[i].get(); c->isActiveAndEnabled())
-                world_->guarded(*c, "onGui", [c] { c->onGui(); });
-    }
+    world_->runGuiPass();
     inGuiPass_ = false;
     guiControls_.swap(guiControlsThisPass_);
 }

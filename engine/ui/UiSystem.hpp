@@ -33,13 +33,14 @@ struct GuiStyle {
 
 // Drives every widget tree of a World.
 //
-// Frame step 7 (afterUpdate): lays the trees out and feeds them the pointer. Touches come from
-// eng::Input (y up); the first touch drives buttons, drags and scrolls. Every touch that
-// begins over a widget (or a Gui control) is "over the UI" for its whole life, so the game
-// keeps it away from the 3D room: ask touchOverUi(fingerId) or pointerOverUi(point).
+// Frame step 2 (afterInput), before any game code: lays the trees out and feeds them the
+// touches (eng::Input, y up). Each finger drives its own press of a button, drag, pad or scroll.
+// Every touch that begins over a widget (or a Gui control) is the UI's for its whole life: it is
+// taken out of the Input the game reads, so it never reaches the 3D room.
+// Frame step 7 (afterUpdate): widget animation.
 //
 // Frame step 10 (beforeRender): builds one UiDrawList per active canvas, back to front, and
-// runs the Gui pass (every component's onGui) when the frame renders. The renderer draws
+// runs the Gui pass (onGui of the components that override it) when the frame renders. The renderer draws
 //     for (const UiDrawList& list : ui->drawLists()) ...   then   ui->guiDrawList()
 // over the 3D view. guiDrawList() runs the Gui pass itself if it has not run this frame (a
 // headless screenshot frame, a test), so it is always this frame's.
@@ -52,6 +53,7 @@ public:
     // The World's FontMetrics service, or the built-in approximation.
     static const FontMetrics& fontMetrics(World& world);
 
+    void afterInput(World& world) override;
     void afterUpdate(World& world) override;
     void beforeRender(World& world) override;
 
@@ -64,6 +66,8 @@ public:
     bool pointerOverUi(Vec2 point);
     // Only widgets of the built-in family (UiWidget::builtIn or UiCanvas::builtIn above them).
     bool pointerOverBuiltIn(Vec2 point);
+    // Whether the first touch down, widget-taken or not, is over the built-in family.
+    bool firstTouchOverBuiltIn();
     // Whether this touch began over the UI (answers for the touch's whole life).
     bool touchOverUi(int fingerId);
     bool touchOverUi(const Touch& touch) { return touchOverUi(touch.fingerId); }
@@ -92,10 +96,10 @@ public:
     std::uint64_t nextCanvasIndex() { return ++canvasCounter_; }
 
     struct GuiInput {
-        bool active = false;     // a press is being tracked
-        bool down = false;       // it began this frame
-        bool up = false;         // it ended this frame (released, not cancelled)
-        Vec2 start{0};           // window pixels
+        bool active = false; // a press is being tracked
+        bool down = false;   // it began this frame
+        bool up = false;     // it ended this frame (released, not cancelled)
+        Vec2 start{0};       // window pixels
         Vec2 now{0};
         int fingerId = -1;
     };
@@ -111,9 +115,9 @@ private:
         UiAffine toScreen;
         UiRect local;
         UiClip clip;
-        Color tint;     // inherited alpha and child tints
+        Color tint; // inherited alpha and child tints
         bool builtIn;
-        bool overlay;   // the drawOverChildren entry
+        bool overlay; // the drawOverChildren entry
     };
     struct CanvasRange {
         std::size_t begin, end;
@@ -154,6 +158,7 @@ private:
     UiPointer pointerFor(UiWidget& widget, const Touch& touch, const Object* excludeForOver);
     void processPointer();
     void startPress(const Touch& touch);
+    bool followPress(Press& press, const Touch* touch);
     void updateGuiInput();
     void runGuiPass();
     void buildDrawLists();
@@ -171,11 +176,11 @@ private:
     bool layoutDirty_ = true;
     std::vector<UiDrawList> drawLists_;
     std::unordered_map<int, bool> touchOverUi_;
-    std::optional<Press> press_;
+    std::vector<Press> presses_;
 
     UiDrawList gui_;
     GuiInput guiInput_;
-    std::vector<UiRect> guiControls_;          // controls of the last finished Gui pass
+    std::vector<UiRect> guiControls_; // controls of the last finished Gui pass
     std::vector<UiRect> guiControlsThisPass_;
     std::uint64_t guiFrame_ = UINT64_MAX;
     bool inGuiPass_ = false;

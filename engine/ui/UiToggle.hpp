@@ -29,7 +29,7 @@ public:
 private:
     bool on_ = false;
     bool down_ = false;
-    float knob_ = 0;   // 0 off .. 1 on, animated
+    float knob_ = 0; // 0 off .. 1 on, animated
 };
 
 } // namespace eng

@@ -48,9 +48,9 @@ public:
     Vec2 anchorMax{0, 0};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 100};
-    float alpha = 1;             // multiplies the alpha of this widget and of everything under it
-    bool raycastTarget = false;  // hit tests find it (panels, images and controls default to true)
-    bool builtIn = false;        // part of the built-in widget family (children inherit it)
+    float alpha = 1;            // multiplies the alpha of this widget and of everything under it
+    bool raycastTarget = false; // hit tests find it (panels, images and controls default to true)
+    bool builtIn = false;       // part of the built-in widget family (children inherit it)
 
     // Placement helpers. place() anchors to the parent's top-left corner, pivot in the middle.
     void place(const UiRect& rectInParent);

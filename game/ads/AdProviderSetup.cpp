@@ -19,10 +19,8 @@ std::optional<HouseAdConfig> houseAdConfigFor(AdMode mode, std::uint64_t seed) {
     HouseAdConfig config;
     config.seed = seed;
     switch (mode) {
-    case AdMode::None:
-        return std::nullopt;
-    case AdMode::House:
-        return config;
+    case AdMode::None: return std::nullopt;
+    case AdMode::House: return config;
     case AdMode::Instant:
         config.loadDelaySeconds = 0;
         config.fillRate = 1;

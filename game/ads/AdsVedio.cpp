@@ -4,6 +4,7 @@
 #include "engine/services/AdSdkVideo.hpp"
 #include "game/ads/AdsTypes.hpp"
 #include "game/ads/MobileAdsManager.hpp"
+#include "game/frame/AudioManager.hpp"
 #include "game/frame/GameSaveManager.hpp"
 
 namespace game {
@@ -27,6 +28,7 @@ void AdsVedio::Show() {
 }
 
 void AdsVedio::ShowVideo() {
+    AudioManager::PlayButtonClick();
     bool ready = false;
     eng::ifLive(MobileAdsManager::Instance, [&](MobileAdsManager& ads) { ready = ads.IsRewardedVideoReady(); });
     eng::AdSdkVideo* video = world().service<eng::AdSdkVideo>();
@@ -35,7 +37,10 @@ void AdsVedio::ShowVideo() {
     video->show(kRewardedVideoPlacement);
 }
 
-void AdsVedio::Close() { invoke("HidePanel", 0.3f); }
+void AdsVedio::Close() {
+    AudioManager::PlayButtonClick();
+    invoke("HidePanel", 0.3f);
+}
 
 void AdsVedio::HidePanel() {
     eng::ifLive(panel, [](eng::Object& p) { p.setActive(false); });

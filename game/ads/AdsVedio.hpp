@@ -27,7 +27,9 @@ public:
     void Close();
 
     void OnVideoAdFinished(const std::string& placementId, eng::AdShowResult showResult);
-    void onVideoAdFinished(const std::string& placementId, eng::AdShowResult result) override { OnVideoAdFinished(placementId, result); }
+    void onVideoAdFinished(const std::string& placementId, eng::AdShowResult result) override {
+        OnVideoAdFinished(placementId, result);
+    }
 
     void onCreate() override;
     void onDestroy() override;

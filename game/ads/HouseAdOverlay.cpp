@@ -8,6 +8,7 @@
 #include "engine/ui/UiLabel.hpp"
 #include "engine/ui/UiPanel.hpp"
 #include "game/ads/HouseAdProvider.hpp"
+#include "game/frame/AudioManager.hpp"
 
 namespace game {
 
@@ -20,8 +21,8 @@ const eng::Color kInk{0.12f, 0.13f, 0.18f, 1};
 const eng::Color kBanner{0.16f, 0.42f, 0.78f, 1};
 const eng::Color kWhite{1, 1, 1, 1};
 
-eng::UiLabel& addLabel(eng::World& world, eng::Object& parent, const std::string& name, const eng::UiRect& rect, float fontSize,
-                       eng::Color color, bool bold) {
+eng::UiLabel& addLabel(eng::World& world, eng::Object& parent, const std::string& name, const eng::UiRect& rect,
+                       float fontSize, eng::Color color, bool bold) {
     eng::Object& o = world.createObject(name, &parent);
     auto& label = o.addComponent<eng::UiLabel>();
     label.place(rect);
@@ -50,7 +51,8 @@ eng::UiButton& addButton(eng::World& world, eng::Object& parent, const std::stri
 }
 
 // A strip like a phone banner: full width at the top, the standard size at the bottom.
-eng::Object& addBanner(eng::World& world, eng::Object& parent, const std::string& name, bool top, eng::Ref<eng::UiLabel>& text) {
+eng::Object& addBanner(eng::World& world, eng::Object& parent, const std::string& name, bool top,
+                       eng::Ref<eng::UiLabel>& text) {
     eng::Object& o = world.createObject(name, &parent);
     auto& strip = o.addComponent<eng::UiPanel>();
     strip.color = kBanner;
@@ -79,7 +81,9 @@ eng::Object& addBanner(eng::World& world, eng::Object& parent, const std::string
     return o;
 }
 
-std::string bannerText(const HouseAdProvider::Promotion& p) { return "Ad  \xc2\xb7  " + p.title + ": " + p.tagline + " - in the TV game hub"; }
+std::string bannerText(const HouseAdProvider::Promotion& p) {
+    return "Ad  \xc2\xb7  " + p.title + ": " + p.tagline + " - in the TV game hub";
+}
 
 } // namespace
 
@@ -117,7 +121,8 @@ void HouseAdOverlay::build() {
     addLabel(w, cardObject, "Kicker", {40, 80, 700, 40}, 26, kInk, false).text = "New in your game hub";
     title_ = addLabel(w, cardObject, "Title", {40, 130, 700, 100}, 76, kAccent, true);
     tagline_ = addLabel(w, cardObject, "Tagline", {40, 240, 700, 50}, 32, kInk, false);
-    addLabel(w, cardObject, "Where", {40, 300, 700, 40}, 24, kInk, false).text = "Tap the TV in the living room to play";
+    addLabel(w, cardObject, "Where", {40, 300, 700, 40}, 24, kInk, false).text =
+        "Tap the TV in the living room to play";
     countdown_ = addLabel(w, cardObject, "Countdown", {40, 370, 700, 44}, 26, kInk, true);
 
     auto& skip = addButton(w, advert, "Skip", "Skip  >>");
@@ -131,10 +136,12 @@ void HouseAdOverlay::build() {
 }
 
 void HouseAdOverlay::OnSkip() {
+    AudioManager::PlayButtonClick();
     if (auto p = provider.lock()) p->skip();
 }
 
 void HouseAdOverlay::OnClose() {
+    AudioManager::PlayButtonClick();
     if (auto p = provider.lock()) p->close();
 }
 
@@ -162,10 +169,11 @@ void HouseAdOverlay::onLateUpdate() {
         if (p->canClose())
             line = showing->kind == HouseAdProvider::AdvertKind::Video ? "Thanks for watching!" : "";
         else if (showing->skippable && !p->canSkip())
-            line = "Skip in " + std::to_string(static_cast<int>(std::ceil(showing->skipAfterSeconds - elapsed))) + "  \xc2\xb7  " +
-                   std::to_string(left) + " s";
+            line = "Skip in " + std::to_string(static_cast<int>(std::ceil(showing->skipAfterSeconds - elapsed))) +
+                   "  \xc2\xb7  " + std::to_string(left) + " s";
         else
-            line = (showing->kind == HouseAdProvider::AdvertKind::Video ? "Video ends in " : "Close in ") + std::to_string(left) + " s";
+            line = (showing->kind == HouseAdProvider::AdvertKind::Video ? "Video ends in " : "Close in ") +
+                   std::to_string(left) + " s";
         eng::ifLive(countdown_, [&](eng::UiLabel& l) { l.text = line; });
         eng::ifLive(skip_, [&](eng::UiButton& b) { b.object().setActive(p->canSkip()); });
         eng::ifLive(close_, [&](eng::UiButton& b) { b.object().setActive(p->canClose()); });
@@ -176,7 +184,8 @@ void HouseAdOverlay::onLateUpdate() {
         for (const auto& banner : p->visibleBanners()) {
             const bool isTop = banner.position == eng::AdBannerPosition::Top;
             (isTop ? top : bottom) = true;
-            eng::ifLive(isTop ? bannerTopText_ : bannerBottomText_, [&](eng::UiLabel& l) { l.text = bannerText(banner.promotion); });
+            eng::ifLive(isTop ? bannerTopText_ : bannerBottomText_,
+                        [&](eng::UiLabel& l) { l.text = bannerText(banner.promotion); });
         }
     eng::ifLive(bannerTop_, [&](eng::Object& o) { o.setActive(top); });
     eng::ifLive(bannerBottom_, [&](eng::Object& o) { o.setActive(bottom); });

@@ -93,14 +93,10 @@ HouseAdProvider::~HouseAdProvider() {
 
 const std::vector<HouseAdProvider::Promotion>& HouseAdProvider::promotions() {
     static const std::vector<Promotion> list{
-        {"2048", "Slide the tiles, reach 2048"},
-        {"Draw Lines", "Join every pair of dots"},
-        {"Memory Cards", "Find all the pairs"},
-        {"Math Quiz", "Quick sums against the clock"},
-        {"Brick Breaker", "Break every brick"},
-        {"Guitar", "Play along with the song"},
-        {"Piano", "Play your own tune"},
-        {"Zigzag", "Keep the ball on the road"},
+        {"2048", "Slide the tiles, reach 2048"}, {"Draw Lines", "Join every pair of dots"},
+        {"Memory Cards", "Find all the pairs"},  {"Math Quiz", "Quick sums against the clock"},
+        {"Brick Breaker", "Break every brick"},  {"Guitar", "Play along with the song"},
+        {"Piano", "Play your own tune"},         {"Zigzag", "Keep the ball on the road"},
     };
     return list;
 }
@@ -135,7 +131,8 @@ void HouseAdProvider::show(const std::string& placementId) {
     if (!isReady(placementId) || showing_) {
         // Not shown: the result still comes back, later, as a failure.
         dueNotices_.push_back([this, placementId] {
-            notifyListeners([&](eng::AdSdkVideoListener& l) { l.onVideoAdFinished(placementId, eng::AdShowResult::Failed); });
+            notifyListeners(
+                [&](eng::AdSdkVideoListener& l) { l.onVideoAdFinished(placementId, eng::AdShowResult::Failed); });
         });
         return;
     }
@@ -149,9 +146,8 @@ void HouseAdProvider::show(const std::string& placementId) {
     advert.skippable = placementId == kVideoPlacement;
     advert.skipAfterSeconds = config_.skipAfterSeconds;
     showing_ = std::move(advert);
-    dueNotices_.push_back([this, placementId] {
-        notifyListeners([&](eng::AdSdkVideoListener& l) { l.onVideoAdStarted(placementId); });
-    });
+    dueNotices_.push_back(
+        [this, placementId] { notifyListeners([&](eng::AdSdkVideoListener& l) { l.onVideoAdStarted(placementId); }); });
 }
 
 void HouseAdProvider::endVideo(eng::AdShowResult result) {
@@ -194,7 +190,8 @@ void HouseAdProvider::endInterstitial() {
 std::vector<HouseAdProvider::VisibleBanner> HouseAdProvider::visibleBanners() const {
     std::vector<VisibleBanner> out;
     for (const auto& weak : banners_)
-        if (auto b = weak.lock(); b && b->owner && b->loaded && !b->hidden) out.push_back({b->position, b->size, b->promotion});
+        if (auto b = weak.lock(); b && b->owner && b->loaded && !b->hidden)
+            out.push_back({b->position, b->size, b->promotion});
     return out;
 }
 
@@ -302,7 +299,7 @@ void HouseAdProvider::workerLoop() {
     std::unique_lock lock(workerMutex_);
     for (;;) {
         workerWake_.wait(lock, [this] { return workerStopping_ || !workerJobs_.empty(); });
-        if (workerJobs_.empty()) return;  // stopping, nothing left to report
+        if (workerJobs_.empty()) return; // stopping, nothing left to report
         auto job = std::move(workerJobs_.front());
         workerJobs_.pop_front();
         lock.unlock();

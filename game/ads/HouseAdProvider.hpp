@@ -34,10 +34,10 @@ public:
     // The advert on screen.
     struct ShowingAdvert {
         AdvertKind kind = AdvertKind::Video;
-        std::string placementId;     // videos only
+        std::string placementId; // videos only
         Promotion promotion;
         double startedAt = 0;
-        float lengthSeconds = 0;     // countdown; the close button appears at its end
+        float lengthSeconds = 0; // countdown; the close button appears at its end
         bool skippable = false;
         float skipAfterSeconds = 0;
         std::function<void()> onClosed; // interstitials: taken at show, raised from the worker
@@ -110,7 +110,7 @@ private:
     bool initialized_ = false;
     std::map<std::string, VideoPlacement> placements_;
     std::vector<std::function<void()>> startCallbacks_;
-    std::vector<std::function<void()>> dueNotices_;   // main-thread reports for the next tick
+    std::vector<std::function<void()>> dueNotices_; // main-thread reports for the next tick
     std::vector<std::weak_ptr<BannerState>> banners_;
     std::vector<std::weak_ptr<InterstitialState>> interstitials_;
     std::optional<ShowingAdvert> showing_;

@@ -9,12 +9,8 @@ namespace game {
 eng::Ref<MobileAdsManager> MobileAdsManager::Instance;
 
 MobileAdsManager::MobileAdsManager(const MobileAdsManager& other)
-    : eng::Clonable<MobileAdsManager>(other),
-      eng::AdSdkVideoListener(other),
-      BannerId(other.BannerId),
-      InterstitalId(other.InterstitalId),
-      GameId(other.GameId),
-      NextSceneName(other.NextSceneName),
+    : eng::Clonable<MobileAdsManager>(other), eng::AdSdkVideoListener(other), BannerId(other.BannerId),
+      InterstitalId(other.InterstitalId), GameId(other.GameId), NextSceneName(other.NextSceneName),
       AdAnswerTimeout(other.AdAnswerTimeout) {}
 
 eng::AdSdkVideo* MobileAdsManager::videoSdk() const { return world().service<eng::AdSdkVideo>(); }
@@ -36,7 +32,9 @@ bool MobileAdsManager::IsRewardedVideoReady() const {
     return IsCanRequestAds() && sdk && sdk->isReady(kRewardedVideoPlacement);
 }
 
-bool MobileAdsManager::IsInterstitialReady() const { return IsCanRequestAds() && interstitial && interstitial->isLoaded(); }
+bool MobileAdsManager::IsInterstitialReady() const {
+    return IsCanRequestAds() && interstitial && interstitial->isLoaded();
+}
 
 // ---------------------------------------------------------------- set-up
 

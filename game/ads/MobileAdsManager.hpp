@@ -68,7 +68,9 @@ public:
     void ShowVideoAd();
 
     void OnVideoAdFinished(const std::string& placementId, eng::AdShowResult showResult);
-    void onVideoAdFinished(const std::string& placementId, eng::AdShowResult result) override { OnVideoAdFinished(placementId, result); }
+    void onVideoAdFinished(const std::string& placementId, eng::AdShowResult result) override {
+        OnVideoAdFinished(placementId, result);
+    }
 
     void onCreate() override;
     void onUpdate() override;

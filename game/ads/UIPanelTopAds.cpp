@@ -10,7 +10,8 @@ void UIPanelTopAds::onCreate() { instance = this; }
 
 void UIPanelTopAds::onStart() {
     is_hide = false;
-    eng::ifLive(MobileAdsManager::Instance, [](MobileAdsManager& ads) { ads.ShowBannerAds(BannerAnchor::LowerCenter); });
+    eng::ifLive(MobileAdsManager::Instance,
+                [](MobileAdsManager& ads) { ads.ShowBannerAds(BannerAnchor::LowerCenter); });
 }
 
 void UIPanelTopAds::onDestroy() {
@@ -25,7 +26,8 @@ void UIPanelTopAds::HideBanner() {
 
 void UIPanelTopAds::ShowBanner() {
     is_hide = false;
-    eng::ifLive(MobileAdsManager::Instance, [](MobileAdsManager& ads) { ads.ShowBannerAds(BannerAnchor::LowerCenter); });
+    eng::ifLive(MobileAdsManager::Instance,
+                [](MobileAdsManager& ads) { ads.ShowBannerAds(BannerAnchor::LowerCenter); });
 }
 
 void UIPanelTopAds::ShowInitInterstital() {

@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<const eng::AnimatorController> Controller();
     // The clip of a state name; None for a name the graph lacks.
     static Clip ClipOf(const std::string& stateName);
+    // Seconds one play-through of the clip lasts; 0 for None or out of range.
+    static float ClipLength(int clip);
 };
 
 } // namespace game

@@ -5,11 +5,11 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/ContactShadow.hpp"
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/content/DogAnimation.hpp"
 #include "game/content/DogPose.hpp"
-#include "game/dog/PlayerAniController.hpp"
 
 namespace game {
 
@@ -25,7 +25,7 @@ constexpr Color kEye = Color::rgb(0x1E1816);
 constexpr Color kGlint = Color::rgb(0xFFFFFF);
 constexpr Color kInnerEar = Color::rgb(0xF2B4A6);
 constexpr Color kTongue = Color::rgb(0xF07F8C);
-constexpr Color kTag = Color::rgb(0xF6B93B);  // the collar tag
+constexpr Color kTag = Color::rgb(0xF6B93B); // the collar tag
 
 constexpr float kBodyRadius = 0.15f;
 constexpr float kBodyLength = 0.62f;
@@ -68,7 +68,8 @@ MeshBuilder dogBuilder() {
     return b;
 }
 
-eng::Object& part(eng::World& world, eng::Object& parent, const char* name, const Vec3& joint, const MeshBuilder& mesh) {
+eng::Object& part(eng::World& world, eng::Object& parent, const char* name, const Vec3& joint,
+                  const MeshBuilder& mesh) {
     eng::Object& o = world.createObject(name, &parent);
     o.transform().localPosition = joint;
     o.addComponent<eng::MeshRenderer>(mesh.buildShared());
@@ -94,7 +95,8 @@ MeshBuilder bodyMesh(const DogModel::Look& look) {
         break;
     case DogModel::Pattern::Spots: {
         // (angle from the top, position along the body)
-        const float spots[][2] = {{20, 0.12f}, {-50, 0.02f}, {75, -0.12f}, {-15, -0.2f}, {110, 0.16f}, {-100, -0.06f}, {45, -0.27f}, {-70, 0.2f}};
+        const float spots[][2] = {{20, 0.12f},  {-50, 0.02f},   {75, -0.12f}, {-15, -0.2f},
+                                  {110, 0.16f}, {-100, -0.06f}, {45, -0.27f}, {-70, 0.2f}};
         for (const auto& s : spots) {
             const float a = s[0] * kPi / 180.0f;
             spot(b, {std::sin(a) * 0.132f, y + std::cos(a) * 0.132f, s[1]}, 0.045f, look.marking);
@@ -137,21 +139,23 @@ MeshBuilder headMesh(const DogModel::Look& look) {
     b.roundedBox({0.15f, 0.11f, muzzleLength}, 0.045f, muzzleColor, {.position = {0, 0.015f, muzzleZ}});
     const float tipZ = muzzleZ + muzzleLength * 0.5f;
     b.sphere(0.036f, kNose, {.position = {0, 0.055f, tipZ - 0.005f}, .scale = {1.2f, 0.9f, 1.0f}});
-    b.roundedBox({0.05f, 0.012f, 0.05f}, 0.006f, kTongue, {.position = {0, -0.045f, tipZ - 0.035f}, .rotation = {20, 0, 0}});
+    b.roundedBox({0.05f, 0.012f, 0.05f}, 0.006f, kTongue,
+                 {.position = {0, -0.045f, tipZ - 0.035f}, .rotation = {20, 0, 0}});
     for (float side : {-1.0f, 1.0f}) {
         b.sphere(0.028f, kEye, {.position = {side * 0.068f, 0.11f, 0.155f}});
         b.sphere(0.009f, kGlint, {.position = {side * 0.068f + 0.01f, 0.124f, 0.178f}});
-        if (look.pattern == DogModel::Pattern::Socks)  // brows in the marking colour
+        if (look.pattern == DogModel::Pattern::Socks) // brows in the marking colour
             b.sphere(0.02f, look.marking, {.position = {side * 0.06f, 0.16f, 0.152f}, .scale = {1.3f, 0.7f, 0.8f}});
         if (look.pattern == DogModel::Pattern::Mask)
             b.sphere(0.065f, look.belly, {.position = {side * 0.065f, 0.02f, 0.1f}});
     }
     if (look.pattern == DogModel::Pattern::Mask)
-        b.roundedBox({0.05f, 0.13f, 0.03f}, 0.012f, look.belly, {.position = {0, 0.13f, 0.165f}, .rotation = {-15, 0, 0}});
+        b.roundedBox({0.05f, 0.13f, 0.03f}, 0.012f, look.belly,
+                     {.position = {0, 0.13f, 0.165f}, .rotation = {-15, 0, 0}});
     if (look.pattern == DogModel::Pattern::Patches)
         b.sphere(0.055f, look.marking, {.position = {-0.068f, 0.11f, 0.125f}, .scale = {1, 1, 0.6f}});
     if (look.pattern == DogModel::Pattern::Spots) spot(b, {0.06f, 0.17f, 0.02f}, 0.035f, look.marking);
-    if (look.pattern == DogModel::Pattern::Solid) spot(b, {0, 0.17f, 0.0f}, 0.09f, look.coat);  // a topknot
+    if (look.pattern == DogModel::Pattern::Solid) spot(b, {0, 0.17f, 0.0f}, 0.09f, look.coat); // a topknot
     return b;
 }
 
@@ -164,14 +168,16 @@ MeshBuilder earMesh(const DogModel::Look& look, float side) {
         b.cone(0.036f, 0.1f, kInnerEar, {.position = {side * 0.004f, 0.05f, 0.028f}, .rotation = {0, 0, -side * 14}});
         break;
     case DogModel::Ears::Floppy:
-        b.roundedBox({0.05f, 0.13f, 0.085f}, 0.03f, color, {.position = {side * 0.02f, -0.05f, 0}, .rotation = {0, 0, side * 18}});
+        b.roundedBox({0.05f, 0.13f, 0.085f}, 0.03f, color,
+                     {.position = {side * 0.02f, -0.05f, 0}, .rotation = {0, 0, side * 18}});
         break;
     case DogModel::Ears::Round:
         b.sphere(0.065f, color, {.position = {0, 0.035f, 0}, .scale = {1, 1, 0.5f}});
         b.sphere(0.04f, kInnerEar, {.position = {0, 0.035f, 0.02f}, .scale = {1, 1, 0.35f}});
         break;
     case DogModel::Ears::Long:
-        b.roundedBox({0.065f, 0.26f, 0.11f}, 0.03f, color, {.position = {side * 0.015f, -0.11f, -0.01f}, .rotation = {0, 0, side * 8}});
+        b.roundedBox({0.065f, 0.26f, 0.11f}, 0.03f, color,
+                     {.position = {side * 0.015f, -0.11f, -0.01f}, .rotation = {0, 0, side * 8}});
         break;
     }
     return b;
@@ -179,7 +185,8 @@ MeshBuilder earMesh(const DogModel::Look& look, float side) {
 
 MeshBuilder tailMesh(const DogModel::Look& look) {
     MeshBuilder b = dogBuilder();
-    const Color tip = look.pattern == DogModel::Pattern::Saddle || look.pattern == DogModel::Pattern::Chest ? look.belly : look.coat;
+    const Color tip =
+        look.pattern == DogModel::Pattern::Saddle || look.pattern == DogModel::Pattern::Chest ? look.belly : look.coat;
     switch (look.tail) {
     case DogModel::Tail::Straight: {
         const Vec3 dir{0, std::cos(0.87f), -std::sin(0.87f)};
@@ -204,9 +211,7 @@ MeshBuilder tailMesh(const DogModel::Look& look) {
         b.sphere(0.05f, tip, {.position = dir * 0.25f});
         break;
     }
-    case DogModel::Tail::Stub:
-        b.sphere(0.05f, look.coat, {.position = {0, 0.02f, -0.025f}});
-        break;
+    case DogModel::Tail::Stub: b.sphere(0.05f, look.coat, {.position = {0, 0.02f, -0.025f}}); break;
     }
     return b;
 }
@@ -218,7 +223,9 @@ MeshBuilder legMesh(const DogModel::Look& look, bool front) {
     MeshBuilder b = dogBuilder();
     b.sphere(front ? 0.075f : 0.095f, look.coat, {.position = {0, 0.0f, front ? 0.0f : -0.01f}});
     b.capsule(0.058f, L + 0.08f, look.coat, {.position = {0, -(L + 0.02f) * 0.5f, 0}});
-    if (socks) b.capsule(0.061f, L * 0.45f + 0.06f, paw, {.position = {0, -(L + 0.05f) + (L * 0.45f + 0.06f) * 0.5f - 0.01f, 0}});
+    if (socks)
+        b.capsule(0.061f, L * 0.45f + 0.06f, paw,
+                  {.position = {0, -(L + 0.05f) + (L * 0.45f + 0.06f) * 0.5f - 0.01f, 0}});
     b.roundedBox({0.1f, 0.06f, 0.13f}, 0.03f, paw, {.position = {0, -(L + 0.05f), 0.025f}});
     return b;
 }
@@ -248,15 +255,19 @@ eng::Object& DogModel::Build(eng::World& world, eng::Object& dog, const Look& lo
     part(world, model, "LegBL", {-0.09f, hip, -0.2f}, legMesh(look, false));
     part(world, model, "LegBR", {0.09f, hip, -0.2f}, legMesh(look, false));
 
-    // Every dog plays the shared graph and poses from it; a dog that plays named animations
-    // plays them on this animator.
+    // A dog moves all the time: a soft patch under it instead of a place in the room's shadow
+    // map, which then stays as it is.
+    auto* shadow = dog.getComponent<eng::ContactShadow>();
+    if (!shadow) shadow = &dog.addComponent<eng::ContactShadow>();
+    shadow->size = eng::Vec2(0.46f, 0.95f) * look.size;
+
+    // Every dog plays the shared graph and poses from it.
     eng::Animator* animator = dog.getComponent<eng::Animator>();
     if (!animator) animator = &dog.addComponent<eng::Animator>();
     animator->setController(DogAnimation::Controller());
     DogPose* pose = dog.getComponent<DogPose>();
     if (!pose) pose = &dog.addComponent<DogPose>();
     pose->hanging_ears = hanging;
-    if (auto* ani = dog.getComponent<PlayerAniController>()) ani->gameobj_animtor = animator;
     return model;
 }
 

@@ -26,7 +26,7 @@ public:
 
     struct Look {
         eng::Color coat;
-        eng::Color marking;   // spots, socks, saddle, patches, mask
+        eng::Color marking; // spots, socks, saddle, patches, mask
         eng::Color belly;
         eng::Color collar;
         Pattern pattern = Pattern::Solid;
@@ -43,7 +43,9 @@ public:
 
     // Builds the model under `dog` and returns the "Model" object.
     static eng::Object& Build(eng::World& world, eng::Object& dog, const Look& look);
-    static eng::Object& Build(eng::World& world, eng::Object& dog, int lookIndex) { return Build(world, dog, look(lookIndex)); }
+    static eng::Object& Build(eng::World& world, eng::Object& dog, int lookIndex) {
+        return Build(world, dog, look(lookIndex));
+    }
 
     // Height of the top of the head above the feet, for placing things over a dog.
     static float HeadTop(const Look& look);

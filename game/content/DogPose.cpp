@@ -25,11 +25,27 @@ constexpr float kBodyRadius = 0.15f;
 
 using enum DogAnimation::Clip;
 
-constexpr const char* kPartPaths[DogPose::kPartCount] = {"Model/Body",      "Model/Neck",      "Model/Head",  "Model/Head/EarL",
-                                                         "Model/Head/EarR", "Model/Tail",      "Model/LegFL", "Model/LegFR",
-                                                         "Model/LegBL",     "Model/LegBR"};
+constexpr const char* kPartPaths[DogPose::kPartCount] = {
+    "Model/Body", "Model/Neck",  "Model/Head",  "Model/Head/EarL", "Model/Head/EarR",
+    "Model/Tail", "Model/LegFL", "Model/LegFR", "Model/LegBL",     "Model/LegBR"};
 
 constexpr int kLegs[] = {DogPose::LegFL, DogPose::LegFR, DogPose::LegBL, DogPose::LegBR};
+
+// The gaits: how far each leg swings either side of upright (front, back) and the share of the
+// cycle its paw is planted.
+struct Gait {
+    float swingFront;
+    float swingBack;
+    float duty;
+};
+constexpr Gait kWalk{24, 22, 0.62f};
+constexpr Gait kWalkBack{18, 16, 0.62f};
+constexpr Gait kRun{40, 36, 0.38f};
+
+// Cycles follow the ground speed: a planted paw must travel back exactly as fast as the body
+// goes forward, or the feet slide.
+constexpr float kMaxCycleSpeed = 3;
+constexpr float kGroundSpeedSmoothing = 8; // 1/s: the steered body moves in physics steps
 
 float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 float smooth(float x) {
@@ -91,7 +107,8 @@ private:
     }
 
     Vec3 joint(int part) const {
-        return rig_.centre + eng::quatFromEuler(p_.torsoTurn) * (rig_.restPos[part] + p_.move[part] - rig_.centre) + p_.torsoMove;
+        return rig_.centre + eng::quatFromEuler(p_.torsoTurn) * (rig_.restPos[part] + p_.move[part] - rig_.centre) +
+               p_.torsoMove;
     }
 
     // Moves a leg along the torso's up so its lowest paw corner sits `lift` above the floor;
@@ -188,12 +205,11 @@ private:
     // Diagonal pairs step together: front left with back right, then the other two.
     void walk(float n, bool back) {
         const float phase = back ? 1 - n : n;
-        const float swingFront = back ? 18.0f : 24.0f;
-        const float swingBack = back ? 16.0f : 22.0f;
+        const Gait& g = back ? kWalkBack : kWalk;
         const float offsets[] = {0.0f, 0.5f, 0.5f, 0.0f}; // FL, FR, BL, BR
         for (int i = 0; i < 4; ++i) {
             const bool front = i < 2;
-            stride(kLegs[i], fract(phase + offsets[i]), front ? swingFront : swingBack, 0.62f, 0.04f);
+            stride(kLegs[i], fract(phase + offsets[i]), front ? g.swingFront : g.swingBack, g.duty, 0.04f);
         }
         p_.torsoMove.y += 0.006f * wave(2 * n + 0.25f);
         p_.torsoTurn.z += 1.5f * wave(n);
@@ -212,7 +228,8 @@ private:
     // A bounding gallop: the back legs push, the front legs reach, the body rocks and lifts.
     void run(float n) {
         const float offsets[] = {0.5f, 0.58f, 0.0f, 0.08f}; // FL, FR, BL, BR
-        for (int i = 0; i < 4; ++i) stride(kLegs[i], fract(n + offsets[i]), i < 2 ? 40.0f : 36.0f, 0.38f, 0.07f);
+        for (int i = 0; i < 4; ++i)
+            stride(kLegs[i], fract(n + offsets[i]), i < 2 ? kRun.swingFront : kRun.swingBack, kRun.duty, 0.07f);
         p_.torsoTurn.x += 7 * wave(n);
         p_.torsoMove.y += 0.02f * (0.5f - 0.5f * std::cos(2 * kTau * n));
         p_.turn[DogPose::Neck].x += -8 - 4 * wave(n);
@@ -405,6 +422,40 @@ void mix(Pose& out, const Pose& a, const Pose& b, float t) {
 
 } // namespace
 
+float DogPose::CycleGroundSpeed(int clip, float reach) {
+    const Gait* g = clip == Walk ? &kWalk : clip == Run ? &kRun : clip == WalkBack ? &kWalkBack : nullptr;
+    const float length = DogAnimation::ClipLength(clip);
+    if (!g || length <= 0) return 0;
+    const float swing = 0.5f * (g->swingFront + g->swingBack) * kPi / 180.0f;
+    return 2 * reach * std::sin(swing) / (g->duty * length);
+}
+
+void DogPose::matchCycleToGround(eng::Animator& a) {
+    const float dt = world().time().delta();
+    const Vec3 at = object().transform().position();
+    const float yaw = object().transform().eulerAngles().y;
+    if (tracking_ && dt > 0) {
+        // Turning on the spot moves the paws too: the legs stand about half a body from the middle.
+        const float turned = std::remainder(yaw - lastYaw_, 360.0f) * kPi / 180.0f;
+        const float moved = glm::length(eng::Vec2(at.x - lastAt_.x, at.z - lastAt_.z)) +
+                            std::fabs(turned) * std::fabs(rig_.restPos[LegFL].z) * worldScale_;
+        const float k = 1 - std::exp(-kGroundSpeedSmoothing * dt);
+        groundSpeed_ += (moved / dt - groundSpeed_) * k;
+    }
+    tracking_ = true;
+    lastAt_ = at;
+    lastYaw_ = yaw;
+
+    const float natural = CycleGroundSpeed(clip_, rig_.reach * worldScale_);
+    if (natural > 0) {
+        a.speed = std::min(groundSpeed_ / natural, kMaxCycleSpeed);
+        drivesSpeed_ = true;
+    } else if (drivesSpeed_) {
+        a.speed = 1;
+        drivesSpeed_ = false;
+    }
+}
+
 bool DogPose::cache() {
     cached_ = true;
     animator_ = getComponent<eng::Animator>();
@@ -420,6 +471,8 @@ bool DogPose::cache() {
     // Without a neck the head turns at its own joint.
     if (!parts_[Neck]) rig_.restPos[Neck] = rig_.restPos[Head];
     rig_.reach = rig_.restPos[LegFL].y; // the paws stand on the model's floor
+    if (const eng::Object* model = parts_[LegFL]->parent(); model && rig_.reach > 0)
+        worldScale_ = (parts_[LegFL]->transform().position().y - model->transform().position().y) / rig_.reach;
     rig_.centre = {0, rig_.reach + kHipBelowSpine, 0};
     // Short legs bring the head nearer the floor: it need not go as far down.
     rig_.headDrop = std::clamp((rig_.reach - 0.1f) / 0.2f, 0.4f, 1.0f);
@@ -445,6 +498,7 @@ void DogPose::onLateUpdate() {
         blendTime_ = 0;
     }
     blendTime_ += world().time().delta();
+    matchCycleToGround(*a);
 
     Pose target;
     Builder(rig_, hanging_ears, target).build(clip_, a->timeInState(), a->normalizedTime());
@@ -464,14 +518,18 @@ void DogPose::apply(const Pose& p) {
             o->transform().localRotation = rot;
         }
     };
-    const auto onTorso = [&](int i) { return rig_.centre + torso * (rig_.restPos[i] + p.move[i] - rig_.centre) + p.torsoMove; };
+    const auto onTorso = [&](int i) {
+        return rig_.centre + torso * (rig_.restPos[i] + p.move[i] - rig_.centre) + p.torsoMove;
+    };
 
-    for (int i : {Body, Tail, LegFL, LegFR, LegBL, LegBR}) place(i, onTorso(i), torso * eng::quatFromEuler(p.turn[i]) * rig_.restRot[i]);
+    for (int i : {Body, Tail, LegFL, LegFR, LegBL, LegBR})
+        place(i, onTorso(i), torso * eng::quatFromEuler(p.turn[i]) * rig_.restRot[i]);
 
     const Vec3 neckAt = onTorso(Neck);
     const Quat neck = torso * eng::quatFromEuler(p.turn[Neck]);
     place(Neck, neckAt, neck * rig_.restRot[Neck]);
-    place(Head, neckAt + neck * (rig_.restPos[Head] - rig_.restPos[Neck] + p.move[Head]), neck * eng::quatFromEuler(p.turn[Head]) * rig_.restRot[Head]);
+    place(Head, neckAt + neck * (rig_.restPos[Head] - rig_.restPos[Neck] + p.move[Head]),
+          neck * eng::quatFromEuler(p.turn[Head]) * rig_.restRot[Head]);
     for (int i : {EarL, EarR}) place(i, rig_.restPos[i] + p.move[i], eng::quatFromEuler(p.turn[i]) * rig_.restRot[i]);
 }
 

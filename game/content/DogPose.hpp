@@ -46,8 +46,15 @@ public:
         float headDrop = 1;  // how far down the head goes to eat or sniff, 1 for long legs
     };
 
+    // How fast the body goes over the ground when `clip` (a walk, the run or the walk back)
+    // plays at speed 1 on legs `reach` long from hip to sole; 0 for the other clips.
+    static float CycleGroundSpeed(int clip, float reach);
+    // What the walk cycles play at: the ground speed over the cycle's own (1 outside them).
+    float GroundSpeed() const { return groundSpeed_; }
+
 private:
     bool cache();
+    void matchCycleToGround(eng::Animator& a);
     void apply(const Pose& p);
 
     eng::Ref<eng::Animator> animator_;
@@ -59,6 +66,12 @@ private:
     int clip_ = 0;
     float blendTime_ = 0;
     bool cached_ = false;
+    float worldScale_ = 1; // model units to world units
+    eng::Vec3 lastAt_{0};
+    float lastYaw_ = 0;
+    float groundSpeed_ = 0;
+    bool tracking_ = false;
+    bool drivesSpeed_ = false;
 };
 
 } // namespace game

@@ -78,8 +78,10 @@ HouseModels::MeshPtr HouseModels::TileFloor(Vec2 size) {
     const float tx = size.x / static_cast<float>(nx), tz = size.y / static_cast<float>(nz);
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < nz; ++j)
-            b.roundedBox({tx - 0.02f, 0.02f, tz - 0.02f}, 0.008f, (i + j) % 2 ? Color::rgb(0xCFEAF2) : Color::rgb(0xF4FBFD),
-                         {.position = {-size.x * 0.5f + (static_cast<float>(i) + 0.5f) * tx, 0.01f, -size.y * 0.5f + (static_cast<float>(j) + 0.5f) * tz}});
+            b.roundedBox({tx - 0.02f, 0.02f, tz - 0.02f}, 0.008f,
+                         (i + j) % 2 ? Color::rgb(0xCFEAF2) : Color::rgb(0xF4FBFD),
+                         {.position = {-size.x * 0.5f + (static_cast<float>(i) + 0.5f) * tx, 0.01f,
+                                       -size.y * 0.5f + (static_cast<float>(j) + 0.5f) * tz}});
     slab(b, {-size.x * 0.5f, 0.0f, -size.y * 0.5f}, {size.x, 0.012f, size.y}, Color::rgb(0xA9C9D3));
     return done(b);
 }
@@ -95,7 +97,8 @@ void wallStretch(MeshBuilder& b, float x0, float x1, float height) {
     slab(b, {x0, 0.93f, -h - 0.04f}, {len, 0.05f, 0.04f}, kTrim);
     slab(b, {x0, 0, -h - 0.035f}, {len, 0.14f, 0.035f}, kTrim);
     // Vertical panel strips on the band.
-    for (float x = x0 + 0.45f; x < x1 - 0.2f; x += 0.6f) slab(b, {x, 0.14f, -h - 0.03f}, {0.04f, 0.79f, 0.01f}, kPanelTrim);
+    for (float x = x0 + 0.45f; x < x1 - 0.2f; x += 0.6f)
+        slab(b, {x, 0.14f, -h - 0.03f}, {0.04f, 0.79f, 0.01f}, kPanelTrim);
     // A crown moulding along the top.
     slab(b, {x0, height - 0.08f, -h - 0.03f}, {len, 0.08f, 0.03f}, kTrim);
 }
@@ -107,7 +110,8 @@ HouseModels::MeshPtr HouseModels::Wall(float length, float height) {
     return done(b);
 }
 
-HouseModels::MeshPtr HouseModels::WallWithDoorway(float length, float height, float doorX, float doorWidth, float doorHeight) {
+HouseModels::MeshPtr HouseModels::WallWithDoorway(float length, float height, float doorX, float doorWidth,
+                                                  float doorHeight) {
     MeshBuilder b;
     const float left = doorX - doorWidth * 0.5f, right = doorX + doorWidth * 0.5f;
     wallStretch(b, -length * 0.5f, left, height);
@@ -143,6 +147,44 @@ HouseModels::MeshPtr HouseModels::Outdoors(Vec2 size, Color ground, Color sky) {
     return done(b);
 }
 
+HouseModels::MeshPtr HouseModels::Hall(Vec2 size, float height) {
+    MeshBuilder b;
+    const float w = size.x, d = size.y;
+    constexpr Color kHallFloor = Color::rgb(0xC48E5C);
+    constexpr Color kHallWall = Color::rgb(0xEFD9B4);
+    constexpr Color kRunner = Color::rgb(0xC94C3A);
+    slab(b, {-w * 0.5f, -0.02f, 0}, {w, 0.02f, d}, kHallFloor);
+    for (float z = 0.25f; z < d; z += 0.5f) slab(b, {-w * 0.5f, 0.0f, z}, {w, 0.004f, 0.02f}, kPlankB);
+    for (float side : {-1.0f, 1.0f}) {
+        slab(b, {side > 0 ? w * 0.5f : -w * 0.5f - 0.06f, 0, 0}, {0.06f, height, d}, kHallWall);
+        slab(b, {side > 0 ? w * 0.5f - 0.02f : -w * 0.5f, 0, 0}, {0.02f, 0.12f, d}, kTrim); // skirting
+    }
+    slab(b, {-w * 0.5f, 0, d}, {w, height, 0.06f}, kHallWall);
+    slab(b, {-w * 0.5f, height, 0}, {w, 0.04f, d + 0.06f}, kCream); // ceiling
+    slab(b, {-w * 0.2f, 0.002f, 0.15f}, {w * 0.4f, 0.01f, d - 0.35f}, kRunner);
+    slab(b, {-w * 0.17f, 0.004f, 0.2f}, {w * 0.34f, 0.01f, d - 0.45f}, Color::rgb(0xE7A04E));
+    // A window with daylight at the far end, and a coat stand by the wall.
+    b.box({w * 0.42f, 0.6f, 0.02f}, kGlass, {.position = {0, 1.45f, d - 0.02f}});
+    slab(b, {-w * 0.23f, 1.12f, d - 0.05f}, {w * 0.46f, 0.05f, 0.05f}, kTrim);
+    slab(b, {-w * 0.23f, 1.75f, d - 0.05f}, {w * 0.46f, 0.05f, 0.05f}, kTrim);
+    const Vec3 stand{w * 0.32f, 0, d * 0.55f};
+    b.cylinder(0.025f, 1.7f, kDarkWood, {.position = stand + Vec3(0, 0.85f, 0)});
+    b.cylinder(0.16f, 0.03f, kDarkWood, {.position = stand + Vec3(0, 0.015f, 0)});
+    b.roundedBox({0.26f, 0.5f, 0.14f}, 0.06f, Color::rgb(0x4A90C8), {.position = stand + Vec3(-0.06f, 1.35f, 0)});
+    b.sphere(0.1f, Color::rgb(0xF6B93B), {.position = stand + Vec3(0.05f, 1.72f, 0), .scale = {1.2f, 0.6f, 1.2f}});
+    return done(b);
+}
+
+HouseModels::MeshPtr HouseModels::HallShell(Vec2 size, float height, Color color) {
+    MeshBuilder b;
+    const float w = size.x, d = size.y, t = 0.02f, out = 0.07f;
+    slab(b, {-w * 0.5f - out - t, height + 0.04f, 0}, {w + 2 * (out + t), t, d + out + t}, color);
+    for (float side : {-1.0f, 1.0f})
+        slab(b, {side > 0 ? w * 0.5f + out : -w * 0.5f - out - t, -0.02f, 0}, {t, height + 0.08f, d + out}, color);
+    slab(b, {-w * 0.5f - out, -0.02f, d + out}, {w + 2 * out, height + 0.08f, t}, color);
+    return done(b);
+}
+
 HouseModels::MeshPtr HouseModels::Window(float width, float height, Color curtain) {
     MeshBuilder b;
     const float f = 0.07f;
@@ -153,13 +195,14 @@ HouseModels::MeshPtr HouseModels::Window(float width, float height, Color curtai
     slab(b, {width * 0.5f - f, 0, -0.05f}, {f, height, 0.08f}, kTrim);
     slab(b, {-0.025f, 0, -0.04f}, {0.05f, height, 0.05f}, kTrim);
     slab(b, {-width * 0.5f, height * 0.5f - 0.025f, -0.04f}, {width, 0.05f, 0.05f}, kTrim);
-    slab(b, {-width * 0.5f - 0.08f, -0.06f, -0.14f}, {width + 0.16f, 0.06f, 0.16f}, kTrim);  // sill
+    slab(b, {-width * 0.5f - 0.08f, -0.06f, -0.14f}, {width + 0.16f, 0.06f, 0.16f}, kTrim); // sill
     // Tied-back curtains and their rail.
     slab(b, {-width * 0.5f - 0.25f, height + 0.12f, -0.12f}, {width + 0.5f, 0.04f, 0.04f}, kDarkWood);
     for (float side : {-1.0f, 1.0f}) {
         b.roundedBox({0.26f, height + 0.1f, 0.08f}, 0.04f, curtain,
                      {.position = {side * (width * 0.5f + 0.06f), height * 0.5f + 0.07f, -0.14f}});
-        b.roundedBox({0.3f, 0.06f, 0.1f}, 0.03f, kGold, {.position = {side * (width * 0.5f + 0.06f), height * 0.45f, -0.15f}});
+        b.roundedBox({0.3f, 0.06f, 0.1f}, 0.03f, kGold,
+                     {.position = {side * (width * 0.5f + 0.06f), height * 0.45f, -0.15f}});
     }
     return done(b);
 }
@@ -172,16 +215,17 @@ HouseModels::MeshPtr HouseModels::PictureFrame(Vec2 size, Color frame, Color pic
     b.roundedBox({size.x * 0.4f, size.y * 0.1f, 0.01f}, 0.01f, kCream, {.position = {0, 0, -0.03f}});
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f})
-            b.sphere(size.y * 0.07f, kCream, {.position = {sx * size.x * 0.2f, sy * size.y * 0.05f, -0.03f}, .scale = {1, 1, 0.3f}});
+            b.sphere(size.y * 0.07f, kCream,
+                     {.position = {sx * size.x * 0.2f, sy * size.y * 0.05f, -0.03f}, .scale = {1, 1, 0.3f}});
     return done(b);
 }
 
 HouseModels::MeshPtr HouseModels::Kennel(Color walls, Color roof, Color cushion) {
     MeshBuilder b;
     const float w = 0.92f, d = 0.86f, h = 0.62f, t = 0.06f;
-    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {w, 0.05f, d}, kLightWood);                         // floor
-    slab(b, {-w * 0.5f, 0, d * 0.5f - t}, {w, h, t}, walls);                               // back
-    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {t, h, d}, walls);                                  // sides
+    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {w, 0.05f, d}, kLightWood); // floor
+    slab(b, {-w * 0.5f, 0, d * 0.5f - t}, {w, h, t}, walls);       // back
+    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {t, h, d}, walls);          // sides
     slab(b, {w * 0.5f - t, 0, -d * 0.5f}, {t, h, d}, walls);
     // Front with an arched door: two posts, a lintel with a round top cut-out look.
     const float door = 0.5f;
@@ -201,13 +245,15 @@ HouseModels::MeshPtr HouseModels::Kennel(Color walls, Color roof, Color cushion)
     const float slant = roofW / std::cos(pitch * kPi / 180.0f);
     const float rise = std::tan(pitch * kPi / 180.0f) * roofW;
     for (float side : {-1.0f, 1.0f})
-        b.roundedBox({slant, 0.06f, d + 0.2f}, 0.02f, roof,
-                     {.position = {side * roofW * 0.5f, h + rise * 0.5f + 0.03f, 0}, .rotation = {0, 0, -side * pitch}});
+        b.roundedBox(
+            {slant, 0.06f, d + 0.2f}, 0.02f, roof,
+            {.position = {side * roofW * 0.5f, h + rise * 0.5f + 0.03f, 0}, .rotation = {0, 0, -side * pitch}});
     b.cylinder(0.045f, d + 0.22f, Color::rgb(0xFFFFFF), {.position = {0, h + rise + 0.04f, 0}, .rotation = {90, 0, 0}});
     // Gable: the triangle above the door, as stacked boxes.
     for (int i = 0; i < 4; ++i) {
         const float k = static_cast<float>(i) / 4.0f;
-        b.box({w * (1.0f - k) - 0.02f, rise / 4.0f, t}, walls, {.position = {0, h + rise * (k + 0.125f), -d * 0.5f + t * 0.5f}});
+        b.box({w * (1.0f - k) - 0.02f, rise / 4.0f, t}, walls,
+              {.position = {0, h + rise * (k + 0.125f), -d * 0.5f + t * 0.5f}});
     }
     // Name plate over the door and a round cushion inside.
     b.roundedBox({0.28f, 0.1f, 0.03f}, 0.02f, kGold, {.position = {0, h + 0.1f, -d * 0.5f - 0.02f}});
@@ -219,12 +265,15 @@ HouseModels::MeshPtr HouseModels::Kennel(Color walls, Color roof, Color cushion)
 HouseModels::MeshPtr HouseModels::Sofa(Color fabric) {
     MeshBuilder b;
     const Color shade{fabric.r * 0.86f, fabric.g * 0.86f, fabric.b * 0.86f, 1};
-    b.roundedBox({2.0f, 0.3f, 0.85f}, 0.08f, shade, {.position = {0, 0.27f, 0.02f}});          // base
+    b.roundedBox({2.0f, 0.3f, 0.85f}, 0.08f, shade, {.position = {0, 0.27f, 0.02f}}); // base
     for (float x : {-0.47f, 0.47f}) b.roundedBox({0.9f, 0.16f, 0.66f}, 0.07f, fabric, {.position = {x, 0.49f, -0.06f}});
-    b.roundedBox({1.98f, 0.58f, 0.24f}, 0.1f, fabric, {.position = {0, 0.67f, 0.33f}, .rotation = {-8, 0, 0}});  // back
-    for (float side : {-1.0f, 1.0f}) b.roundedBox({0.2f, 0.52f, 0.88f}, 0.09f, shade, {.position = {side * 0.98f, 0.41f, 0.02f}});
-    b.roundedBox({0.42f, 0.36f, 0.14f}, 0.07f, kGold, {.position = {-0.6f, 0.7f, 0.16f}, .rotation = {-10, 0, 8}});  // cushion
-    b.roundedBox({0.4f, 0.34f, 0.14f}, 0.07f, Color::rgb(0x2A9D8F), {.position = {0.62f, 0.7f, 0.16f}, .rotation = {-10, 0, -6}});
+    b.roundedBox({1.98f, 0.58f, 0.24f}, 0.1f, fabric, {.position = {0, 0.67f, 0.33f}, .rotation = {-8, 0, 0}}); // back
+    for (float side : {-1.0f, 1.0f})
+        b.roundedBox({0.2f, 0.52f, 0.88f}, 0.09f, shade, {.position = {side * 0.98f, 0.41f, 0.02f}});
+    b.roundedBox({0.42f, 0.36f, 0.14f}, 0.07f, kGold,
+                 {.position = {-0.6f, 0.7f, 0.16f}, .rotation = {-10, 0, 8}}); // cushion
+    b.roundedBox({0.4f, 0.34f, 0.14f}, 0.07f, Color::rgb(0x2A9D8F),
+                 {.position = {0.62f, 0.7f, 0.16f}, .rotation = {-10, 0, -6}});
     for (float x : {-0.9f, 0.9f})
         for (float z : {-0.32f, 0.36f}) b.cylinder(0.04f, 0.12f, kDarkWood, {.position = {x, 0.06f, z}});
     return done(b);
@@ -248,7 +297,8 @@ HouseModels::MeshPtr HouseModels::Rug(Vec2 size, Color field, Color border) {
     b.roundedBox({size.x, 0.02f, size.y}, 0.01f, border, {.position = {0, 0.01f, 0}});
     b.roundedBox({size.x - 0.24f, 0.022f, size.y - 0.24f}, 0.01f, field, {.position = {0, 0.012f, 0}});
     for (int i = 0; i < 3; ++i)
-        b.box({size.x - 0.6f, 0.024f, 0.06f}, border, {.position = {0, 0.013f, (static_cast<float>(i) - 1.0f) * size.y * 0.22f}});
+        b.box({size.x - 0.6f, 0.024f, 0.06f}, border,
+              {.position = {0, 0.013f, (static_cast<float>(i) - 1.0f) * size.y * 0.22f}});
     return done(b);
 }
 
@@ -280,13 +330,15 @@ HouseModels::MeshPtr HouseModels::TvScreen() {
 HouseModels::MeshPtr HouseModels::Treadmill() {
     MeshBuilder b;
     b.roundedBox({1.6f, 0.14f, 0.72f}, 0.05f, Color::rgb(0x5E6670), {.position = {0, 0.09f, 0}});
-    b.box({1.4f, 0.03f, 0.52f}, kDark, {.position = {0, 0.17f, 0}});                            // belt
-    for (float x = -0.6f; x <= 0.61f; x += 0.2f) b.box({0.02f, 0.032f, 0.5f}, Color::rgb(0x4A4644), {.position = {x, 0.172f, 0}});
+    b.box({1.4f, 0.03f, 0.52f}, kDark, {.position = {0, 0.17f, 0}}); // belt
+    for (float x = -0.6f; x <= 0.61f; x += 0.2f)
+        b.box({0.02f, 0.032f, 0.5f}, Color::rgb(0x4A4644), {.position = {x, 0.172f, 0}});
     for (float z : {-0.33f, 0.33f}) {
         b.box({1.5f, 0.05f, 0.06f}, Color::rgb(0xE4622F), {.position = {0, 0.18f, z}});
         b.cylinder(0.03f, 0.95f, kMetal, {.position = {0.7f, 0.6f, z}, .rotation = {0, 0, 12}});
     }
-    b.roundedBox({0.2f, 0.26f, 0.74f}, 0.05f, Color::rgb(0x5E6670), {.position = {0.62f, 1.08f, 0}, .rotation = {0, 0, 30}});
+    b.roundedBox({0.2f, 0.26f, 0.74f}, 0.05f, Color::rgb(0x5E6670),
+                 {.position = {0.62f, 1.08f, 0}, .rotation = {0, 0, 30}});
     b.box({0.03f, 0.14f, 0.4f}, Color::rgb(0x7CE0B4), {.position = {0.54f, 1.1f, 0}, .rotation = {0, 0, 30}});
     b.cylinder(0.025f, 0.74f, kMetal, {.position = {0.55f, 0.95f, 0}, .rotation = {90, 0, 0}});
     return done(b);
@@ -301,8 +353,13 @@ HouseModels::MeshPtr HouseModels::Bathtub() {
     for (float x : {-0.55f, 0.55f})
         for (float z : {-0.28f, 0.28f}) b.sphere(0.07f, kGold, {.position = {x, 0.07f, z}});
     // Foam on the water, and the tap at the -X end.
-    const float foam[][3] = {{-0.3f, 0.05f, 0.09f}, {0.1f, -0.18f, 0.07f}, {0.42f, 0.12f, 0.08f}, {-0.05f, 0.2f, 0.06f}, {0.28f, -0.06f, 0.05f}};
-    for (const auto& f : foam) b.sphere(f[2], Color::rgb(0xFFFFFF), {.position = {f[0], hgt + 0.14f, f[1]}, .scale = {1, 0.6f, 1}});
+    const float foam[][3] = {{-0.3f, 0.05f, 0.09f},
+                             {0.1f, -0.18f, 0.07f},
+                             {0.42f, 0.12f, 0.08f},
+                             {-0.05f, 0.2f, 0.06f},
+                             {0.28f, -0.06f, 0.05f}};
+    for (const auto& f : foam)
+        b.sphere(f[2], Color::rgb(0xFFFFFF), {.position = {f[0], hgt + 0.14f, f[1]}, .scale = {1, 0.6f, 1}});
     b.cylinder(0.03f, 0.35f, kMetal, {.position = {-len * 0.5f + 0.06f, hgt + 0.27f, 0}});
     b.capsule(0.025f, 0.2f, kMetal, {.position = {-len * 0.5f + 0.14f, hgt + 0.43f, 0}, .rotation = {0, 0, 90}});
     b.sphere(0.045f, Color::rgb(0xF0525A), {.position = {-len * 0.5f + 0.06f, hgt + 0.3f, 0.12f}});
@@ -344,7 +401,11 @@ HouseModels::MeshPtr HouseModels::Plant() {
     b.cylinder(0.2f, 0.36f, kPot, {.position = {0, 0.18f, 0}});
     b.cylinder(0.23f, 0.06f, kPot, {.position = {0, 0.36f, 0}});
     b.cylinder(0.19f, 0.02f, Color::rgb(0x6B4A2F), {.position = {0, 0.38f, 0}});
-    const float leaves[][4] = {{0, 0.75f, 0, 0.26f}, {0.14f, 0.6f, 0.05f, 0.2f}, {-0.15f, 0.62f, -0.04f, 0.21f}, {0.04f, 0.98f, 0.03f, 0.18f}, {-0.05f, 0.55f, 0.14f, 0.17f}};
+    const float leaves[][4] = {{0, 0.75f, 0, 0.26f},
+                               {0.14f, 0.6f, 0.05f, 0.2f},
+                               {-0.15f, 0.62f, -0.04f, 0.21f},
+                               {0.04f, 0.98f, 0.03f, 0.18f},
+                               {-0.05f, 0.55f, 0.14f, 0.17f}};
     int i = 0;
     for (const auto& l : leaves) b.sphere(l[3], (i++ % 2) ? kLeafDark : kLeaf, {.position = {l[0], l[1], l[2]}});
     return done(b);
@@ -362,12 +423,14 @@ HouseModels::MeshPtr HouseModels::FloorLamp() {
 HouseModels::MeshPtr HouseModels::Bookshelf() {
     MeshBuilder b;
     const float w = 0.9f, h = 1.5f, d = 0.32f;
-    slab(b, {-w * 0.5f, 0, -d * 0.5f + 0.02f}, {w, h, 0.04f}, kDarkWood);
-    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {w, h, 0.02f}, kWood);
+    // Open at the front (-Z), like the other furniture, with the back panel behind the books.
     b.box({w, h, 0.02f}, kDarkWood, {.position = {0, h * 0.5f, d * 0.5f - 0.01f}});
-    for (float side : {-1.0f, 1.0f}) b.box({0.04f, h, d}, kWood, {.position = {side * (w * 0.5f - 0.02f), h * 0.5f, 0}});
-    const Color books[] = {Color::rgb(0xE4622F), Color::rgb(0x2A9D8F), Color::rgb(0xF6B93B), Color::rgb(0x4A90C8), Color::rgb(0xF0525A),
-                           Color::rgb(0x9B6FD1), Color::rgb(0x4E9A3E)};
+    slab(b, {-w * 0.5f, h - 0.04f, -d * 0.5f}, {w, 0.06f, d}, kWood);         // top
+    slab(b, {-w * 0.5f, 0, -d * 0.5f - 0.01f}, {w, 0.08f, 0.04f}, kDarkWood); // plinth
+    for (float side : {-1.0f, 1.0f})
+        b.box({0.04f, h, d}, kWood, {.position = {side * (w * 0.5f - 0.02f), h * 0.5f, 0}});
+    const Color books[] = {Color::rgb(0xE4622F), Color::rgb(0x2A9D8F), Color::rgb(0xF6B93B), Color::rgb(0x4A90C8),
+                           Color::rgb(0xF0525A), Color::rgb(0x9B6FD1), Color::rgb(0x4E9A3E)};
     for (int shelf = 0; shelf < 4; ++shelf) {
         const float y = 0.04f + static_cast<float>(shelf) * (h - 0.08f) / 3.0f;
         b.box({w - 0.06f, 0.04f, d}, kWood, {.position = {0, y, 0}});
@@ -398,7 +461,8 @@ HouseModels::MeshPtr HouseModels::TowelRack() {
 HouseModels::MeshPtr HouseModels::BathMat() {
     MeshBuilder b;
     b.roundedBox({1.0f, 0.025f, 0.6f}, 0.012f, Color::rgb(0xF7A8B8), {.position = {0, 0.0125f, 0}});
-    for (float x = -0.4f; x <= 0.41f; x += 0.2f) b.sphere(0.05f, Color::rgb(0xFFFFFF), {.position = {x, 0.02f, 0}, .scale = {1, 0.2f, 1}});
+    for (float x = -0.4f; x <= 0.41f; x += 0.2f)
+        b.sphere(0.05f, Color::rgb(0xFFFFFF), {.position = {x, 0.02f, 0}, .scale = {1, 0.2f, 1}});
     return done(b);
 }
 

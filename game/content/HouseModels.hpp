@@ -27,6 +27,12 @@ public:
     static MeshPtr DoorLeaf(float width, float height, eng::Color color);
     // What shows through a doorway: a lit garden or shop front.
     static MeshPtr Outdoors(eng::Vec2 size, eng::Color ground, eng::Color sky);
+    // The hall beyond an inner doorway: a short corridor going away along +Z from its open end
+    // at z = 0, with a floor, walls, a runner, a coat stand and a lit window at its far end.
+    static MeshPtr Hall(eng::Vec2 size, float height);
+    // The hall's outside (its roof, outer sides and far end), to be drawn in the backdrop's
+    // colour so a camera looking over the room's wall sees nothing out there.
+    static MeshPtr HallShell(eng::Vec2 size, float height, eng::Color color);
     static MeshPtr Window(float width, float height, eng::Color curtain);
     static MeshPtr PictureFrame(eng::Vec2 size, eng::Color frame, eng::Color picture);
 

@@ -29,11 +29,14 @@ void outlined(P& p, const P::Shape& shape, Color fill, float y0, float y1) {
 void shine(P& p, Vec2 at, Vec2 radii, float alpha = 0.55f) { p.fill(P::ellipse(at, radii), kWhite.withAlpha(alpha)); }
 
 P::Shape arrowRight() {
-    return P::unite(P::capsule({0.2f, 0.5f}, {0.6f, 0.5f}, 0.07f), P::grow(P::polygon({{0.52f, 0.27f}, {0.8f, 0.5f}, {0.52f, 0.73f}}), 0.04f));
+    return P::unite(P::capsule({0.2f, 0.5f}, {0.6f, 0.5f}, 0.07f),
+                    P::grow(P::polygon({{0.52f, 0.27f}, {0.8f, 0.5f}, {0.52f, 0.73f}}), 0.04f));
 }
 
 P::Shape speakerBody() {
-    return P::grow(P::polygon({{0.17f, 0.39f}, {0.3f, 0.39f}, {0.48f, 0.22f}, {0.48f, 0.78f}, {0.3f, 0.61f}, {0.17f, 0.61f}}), 0.03f);
+    return P::grow(
+        P::polygon({{0.17f, 0.39f}, {0.3f, 0.39f}, {0.48f, 0.22f}, {0.48f, 0.78f}, {0.3f, 0.61f}, {0.17f, 0.61f}}),
+        0.03f);
 }
 
 void drawCoin(P& p) {
@@ -52,7 +55,8 @@ void drawHeart(P& p) {
 }
 
 void drawDrop(P& p) {
-    const auto drop = P::smoothUnite(P::circle({0.5f, 0.62f}, 0.27f), P::polygon({{0.5f, 0.08f}, {0.27f, 0.55f}, {0.73f, 0.55f}}), 0.04f);
+    const auto drop = P::smoothUnite(P::circle({0.5f, 0.62f}, 0.27f),
+                                     P::polygon({{0.5f, 0.08f}, {0.27f, 0.55f}, {0.73f, 0.55f}}), 0.04f);
     outlined(p, drop, pal::water, 0.1f, 0.9f);
     shine(p, {0.4f, 0.62f}, {0.05f, 0.09f}, 0.5f);
 }
@@ -68,7 +72,8 @@ void drawBone(P& p) {
 
 void drawPaw(P& p) {
     const Color brown = Color::rgb(0x9C6644);
-    p.fill(P::smoothUnite(P::ellipse({0.5f, 0.67f}, {0.21f, 0.17f}), P::ellipse({0.5f, 0.76f}, {0.16f, 0.1f}), 0.05f), brown);
+    p.fill(P::smoothUnite(P::ellipse({0.5f, 0.67f}, {0.21f, 0.17f}), P::ellipse({0.5f, 0.76f}, {0.16f, 0.1f}), 0.05f),
+           brown);
     p.fill(P::rotate(P::ellipse({0.25f, 0.45f}, {0.08f, 0.105f}), {0.25f, 0.45f}, -20), brown);
     p.fill(P::rotate(P::ellipse({0.4f, 0.29f}, {0.085f, 0.11f}), {0.4f, 0.29f}, -8), brown);
     p.fill(P::rotate(P::ellipse({0.6f, 0.29f}, {0.085f, 0.11f}), {0.6f, 0.29f}, 8), brown);
@@ -89,7 +94,8 @@ void drawLock(P& p) {
     p.fill(P::grow(shackle, kOutline * 0.8f), shade(metal, 0.7f));
     p.fill(shackle, metal);
     outlined(p, P::box({0.5f, 0.65f}, {0.3f, 0.22f}, 0.07f), pal::gold, 0.43f, 0.87f);
-    p.fill(P::unite(P::circle({0.5f, 0.61f}, 0.055f), P::box({0.5f, 0.7f}, {0.024f, 0.07f}, 0.02f)), shade(pal::gold, 0.55f));
+    p.fill(P::unite(P::circle({0.5f, 0.61f}, 0.055f), P::box({0.5f, 0.7f}, {0.024f, 0.07f}, 0.02f)),
+           shade(pal::gold, 0.55f));
 }
 
 void drawArrow(P& p, float degrees) { p.fill(P::rotate(arrowRight(), {0.5f, 0.5f}, degrees), kWhite); }
@@ -97,7 +103,9 @@ void drawArrow(P& p, float degrees) { p.fill(P::rotate(arrowRight(), {0.5f, 0.5f
 void drawGear(P& p) {
     const Vec2 c{0.5f, 0.5f};
     P::Shape gear = P::circle(c, 0.3f);
-    for (int i = 0; i < 8; ++i) gear = P::unite(gear, P::rotate(P::box({0.5f, 0.15f}, {0.075f, 0.1f}, 0.025f), c, 45.0f * static_cast<float>(i)));
+    for (int i = 0; i < 8; ++i)
+        gear =
+            P::unite(gear, P::rotate(P::box({0.5f, 0.15f}, {0.075f, 0.1f}, 0.025f), c, 45.0f * static_cast<float>(i)));
     p.fill(P::subtract(gear, P::circle(c, 0.12f)), kWhite);
 }
 
@@ -109,7 +117,9 @@ void drawSpeaker(P& p) {
 
 void drawSpeakerOff(P& p) {
     p.fill(speakerBody(), kWhite);
-    p.fill(P::unite(P::capsule({0.62f, 0.38f}, {0.84f, 0.62f}, 0.045f), P::capsule({0.62f, 0.62f}, {0.84f, 0.38f}, 0.045f)), kWhite);
+    p.fill(P::unite(P::capsule({0.62f, 0.38f}, {0.84f, 0.62f}, 0.045f),
+                    P::capsule({0.62f, 0.62f}, {0.84f, 0.38f}, 0.045f)),
+           kWhite);
 }
 
 void drawMusic(P& p) {
@@ -117,26 +127,32 @@ void drawMusic(P& p) {
     notes = P::unite(notes, P::rotate(P::ellipse({0.7f, 0.64f}, {0.11f, 0.085f}), {0.7f, 0.64f}, -20));
     notes = P::unite(notes, P::capsule({0.385f, 0.7f}, {0.385f, 0.27f}, 0.035f));
     notes = P::unite(notes, P::capsule({0.785f, 0.61f}, {0.785f, 0.18f}, 0.035f));
-    notes = P::unite(notes, P::grow(P::polygon({{0.37f, 0.24f}, {0.8f, 0.14f}, {0.8f, 0.24f}, {0.37f, 0.34f}}), 0.015f));
+    notes =
+        P::unite(notes, P::grow(P::polygon({{0.37f, 0.24f}, {0.8f, 0.14f}, {0.8f, 0.24f}, {0.37f, 0.34f}}), 0.015f));
     p.fill(notes, kWhite);
 }
 
 void drawBack(P& p) {
-    p.fill(P::unite(P::capsule({0.6f, 0.24f}, {0.36f, 0.5f}, 0.075f), P::capsule({0.36f, 0.5f}, {0.6f, 0.76f}, 0.075f)), kWhite);
+    p.fill(P::unite(P::capsule({0.6f, 0.24f}, {0.36f, 0.5f}, 0.075f), P::capsule({0.36f, 0.5f}, {0.6f, 0.76f}, 0.075f)),
+           kWhite);
 }
 
 void drawClose(P& p) {
-    p.fill(P::unite(P::capsule({0.28f, 0.28f}, {0.72f, 0.72f}, 0.075f), P::capsule({0.28f, 0.72f}, {0.72f, 0.28f}, 0.075f)), kWhite);
+    p.fill(P::unite(P::capsule({0.28f, 0.28f}, {0.72f, 0.72f}, 0.075f),
+                    P::capsule({0.28f, 0.72f}, {0.72f, 0.28f}, 0.075f)),
+           kWhite);
 }
 
 void drawPlay(P& p) { p.fill(P::grow(P::polygon({{0.37f, 0.27f}, {0.74f, 0.5f}, {0.37f, 0.73f}}), 0.07f), kWhite); }
 
 void drawPause(P& p) {
-    p.fill(P::unite(P::box({0.36f, 0.5f}, {0.085f, 0.27f}, 0.05f), P::box({0.64f, 0.5f}, {0.085f, 0.27f}, 0.05f)), kWhite);
+    p.fill(P::unite(P::box({0.36f, 0.5f}, {0.085f, 0.27f}, 0.05f), P::box({0.64f, 0.5f}, {0.085f, 0.27f}, 0.05f)),
+           kWhite);
 }
 
 void drawCamera(P& p) {
-    const auto body = P::unite(P::box({0.5f, 0.57f}, {0.38f, 0.25f}, 0.08f), P::box({0.5f, 0.31f}, {0.13f, 0.08f}, 0.04f));
+    const auto body =
+        P::unite(P::box({0.5f, 0.57f}, {0.38f, 0.25f}, 0.08f), P::box({0.5f, 0.31f}, {0.13f, 0.08f}, 0.04f));
     p.fill(P::subtract(P::subtract(body, P::circle({0.5f, 0.58f}, 0.17f)), P::circle({0.76f, 0.43f}, 0.03f)), kWhite);
     p.fill(P::circle({0.5f, 0.58f}, 0.1f), kWhite);
 }
@@ -152,8 +168,10 @@ void drawShopBag(P& p) {
 
 void drawTv(P& p) {
     const Color wood = Color::rgb(0x8A5E42);
-    p.fill(P::unite(P::capsule({0.5f, 0.3f}, {0.34f, 0.1f}, 0.022f), P::capsule({0.5f, 0.3f}, {0.66f, 0.1f}, 0.022f)), shade(wood, 0.8f));
-    p.fill(P::unite(P::box({0.26f, 0.88f}, {0.05f, 0.04f}, 0.02f), P::box({0.74f, 0.88f}, {0.05f, 0.04f}, 0.02f)), shade(wood, 0.7f));
+    p.fill(P::unite(P::capsule({0.5f, 0.3f}, {0.34f, 0.1f}, 0.022f), P::capsule({0.5f, 0.3f}, {0.66f, 0.1f}, 0.022f)),
+           shade(wood, 0.8f));
+    p.fill(P::unite(P::box({0.26f, 0.88f}, {0.05f, 0.04f}, 0.02f), P::box({0.74f, 0.88f}, {0.05f, 0.04f}, 0.02f)),
+           shade(wood, 0.7f));
     outlined(p, P::box({0.5f, 0.58f}, {0.41f, 0.28f}, 0.08f), wood, 0.3f, 0.86f);
     p.fillGradient(P::box({0.45f, 0.58f}, {0.28f, 0.2f}, 0.06f), Color::rgb(0x9ED3F2), pal::sky, 0.38f, 0.78f);
     shine(p, {0.33f, 0.47f}, {0.07f, 0.035f}, 0.45f);
@@ -162,7 +180,9 @@ void drawTv(P& p) {
 }
 
 void drawCheck(P& p) {
-    p.fill(P::unite(P::capsule({0.24f, 0.52f}, {0.42f, 0.7f}, 0.075f), P::capsule({0.42f, 0.7f}, {0.78f, 0.3f}, 0.075f)), kWhite);
+    p.fill(
+        P::unite(P::capsule({0.24f, 0.52f}, {0.42f, 0.7f}, 0.075f), P::capsule({0.42f, 0.7f}, {0.78f, 0.3f}, 0.075f)),
+        kWhite);
 }
 
 void drawCircle(P& p) { p.fill(P::circle({0.5f, 0.5f}, 0.46f), kWhite); }

@@ -15,11 +15,11 @@ namespace game {
 // object icons (coin, heart, drop, bone, paw, star, lock, shop bag, TV) carry their colours.
 class Icons {
 public:
-    static constexpr int kSize = 96;   // pixels per icon in the atlas
+    static constexpr int kSize = 96; // pixels per icon in the atlas
     static constexpr std::array<std::string_view, 24> kNames{
-        "coin",  "heart", "drop",        "bone",  "paw",  "star",  "lock",   "arrow_left",
-        "arrow_right", "arrow_up", "arrow_down", "gear", "speaker", "speaker_off", "music", "back",
-        "close", "play",  "pause",       "camera", "shop_bag", "tv", "check", "circle"};
+        "coin",        "heart",    "drop",       "bone",   "paw",      "star",        "lock",  "arrow_left",
+        "arrow_right", "arrow_up", "arrow_down", "gear",   "speaker",  "speaker_off", "music", "back",
+        "close",       "play",     "pause",      "camera", "shop_bag", "tv",          "check", "circle"};
 
     // Paints one icon into a w x h RGBA area; false for an unknown name.
     static bool paint(std::string_view name, std::uint8_t* rgba, int stride, int w, int h);

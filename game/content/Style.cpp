@@ -114,9 +114,7 @@ eng::UiPanel& panel(eng::Object& parent, const std::string& name, const eng::UiR
         p.cornerRadius = rect.h * 0.5f;
         shadowed(p, 10, 3);
         break;
-    case PanelKind::Scrim:
-        p.color = palette::scrim;
-        break;
+    case PanelKind::Scrim: p.color = palette::scrim; break;
     }
     return p;
 }
@@ -169,9 +167,8 @@ eng::UiButton& button(eng::Object& parent, const std::string& name, const eng::U
         icon(b.object(), "Icon", {pad, (rect.h - side) * 0.5f, side, side}, iconName);
         textLeft = pad + side + 8;
     }
-    eng::UiLabel& caption =
-        label(b.object(), "Caption", {textLeft, 0, rect.w - textLeft - pad, rect.h}, text, role,
-              iconName.empty() ? eng::TextAlign::Center : eng::TextAlign::Left);
+    eng::UiLabel& caption = label(b.object(), "Caption", {textLeft, 0, rect.w - textLeft - pad, rect.h}, text, role,
+                                  iconName.empty() ? eng::TextAlign::Center : eng::TextAlign::Left);
     caption.bold = true;
     if (iconName.empty()) caption.place({pad, 0, rect.w - 2 * pad, rect.h});
     applyButtonLook(b, kind);

@@ -23,16 +23,16 @@ class UiToggle;
 namespace game::style {
 
 namespace palette {
-inline constexpr eng::Color background = eng::Color::rgb(0xFFF4E0);   // cream
-inline constexpr eng::Color surface = eng::Color::rgb(0xFFFCF5);      // cards
-inline constexpr eng::Color surfaceAlt = eng::Color::rgb(0xF7E6CC);   // sunken areas, tracks
-inline constexpr eng::Color primary = eng::Color::rgb(0xE4622F);      // main actions (white text)
+inline constexpr eng::Color background = eng::Color::rgb(0xFFF4E0); // cream
+inline constexpr eng::Color surface = eng::Color::rgb(0xFFFCF5);    // cards
+inline constexpr eng::Color surfaceAlt = eng::Color::rgb(0xF7E6CC); // sunken areas, tracks
+inline constexpr eng::Color primary = eng::Color::rgb(0xE4622F);    // main actions (white text)
 inline constexpr eng::Color primaryPressed = eng::Color::rgb(0xC4511F);
-inline constexpr eng::Color accent = eng::Color::rgb(0x2A9D8F);       // secondary actions (white text)
+inline constexpr eng::Color accent = eng::Color::rgb(0x2A9D8F); // secondary actions (white text)
 inline constexpr eng::Color accentPressed = eng::Color::rgb(0x21857A);
-inline constexpr eng::Color gold = eng::Color::rgb(0xF6B93B);         // coins, stars, rewards
-inline constexpr eng::Color ink = eng::Color::rgb(0x4A3426);          // text on light colours
-inline constexpr eng::Color inkSoft = eng::Color::rgb(0x7A5C48);      // secondary text
+inline constexpr eng::Color gold = eng::Color::rgb(0xF6B93B);    // coins, stars, rewards
+inline constexpr eng::Color ink = eng::Color::rgb(0x4A3426);     // text on light colours
+inline constexpr eng::Color inkSoft = eng::Color::rgb(0x7A5C48); // secondary text
 inline constexpr eng::Color success = eng::Color::rgb(0x4E9A3E);
 inline constexpr eng::Color danger = eng::Color::rgb(0xD64541);
 inline constexpr eng::Color dangerPressed = eng::Color::rgb(0xB5352F);
@@ -43,15 +43,29 @@ inline constexpr eng::Color disabled = eng::Color::rgb(0xE6DCCD);
 inline constexpr eng::Color disabledInk = eng::Color::rgb(0xA8998A);
 inline constexpr eng::Color white = eng::Color::rgb(0xFFFFFF);
 inline constexpr eng::Color shadow = eng::Color::rgb(0x5A3A1E, 0.22f);
-inline constexpr eng::Color scrim = eng::Color::rgb(0x2E1F15, 0.45f);  // dims the screen behind dialogs
+inline constexpr eng::Color scrim = eng::Color::rgb(0x2E1F15, 0.45f); // dims the screen behind dialogs
+// The paints of the 3D rooms.
+inline constexpr eng::Color roomBackdrop = eng::Color::rgb(0xF3D9B8); // behind the rooms' walls
+inline constexpr eng::Color sunlight = eng::Color::rgb(0xFFF1DC);
+inline constexpr eng::Color skylight = eng::Color::rgb(0xFFE6CC); // the ambient light
+inline constexpr eng::Color wood = eng::Color::rgb(0x8A5A3C);
+inline constexpr eng::Color lavender = eng::Color::rgb(0x9B6FD1);
+inline constexpr eng::Color kennelCream = eng::Color::rgb(0xFCEFD9);
+inline constexpr eng::Color lawn = eng::Color::rgb(0x8FD16E);
+inline constexpr eng::Color daySky = eng::Color::rgb(0x9FD8F5);
+inline constexpr eng::Color pavement = eng::Color::rgb(0xD9C7A6);
+inline constexpr eng::Color eveningSky = eng::Color::rgb(0xFFD9A0);
+inline constexpr eng::Color kibble = eng::Color::rgb(0x9C5B34);
+inline constexpr eng::Color bowlWater = eng::Color::rgb(0x7CC8EE);
+inline constexpr eng::Color sparkle = eng::Color::rgb(0xFFD45C);
 } // namespace palette
 
 // WCAG contrast ratio of two opaque colours (1 to 21).
 float contrast(eng::Color a, eng::Color b);
 
 enum class TextRole { Caption, Body, Title, Heading, Display };
-float fontSize(TextRole role);   // 14, 18, 24, 32, 48
-bool isBold(TextRole role);      // titles and up
+float fontSize(TextRole role); // 14, 18, 24, 32, 48
+bool isBold(TextRole role);    // titles and up
 
 namespace radius {
 inline constexpr float small = 8;
@@ -66,7 +80,8 @@ enum class ButtonKind { Primary, Secondary, Accent, Danger };
 void install(eng::World& world);
 
 eng::UiCanvas& canvas(eng::World& world, const std::string& name, int sortOrder = 0);
-eng::UiPanel& panel(eng::Object& parent, const std::string& name, const eng::UiRect& rect, PanelKind kind = PanelKind::Card);
+eng::UiPanel& panel(eng::Object& parent, const std::string& name, const eng::UiRect& rect,
+                    PanelKind kind = PanelKind::Card);
 // Fills the parent (the scrim and full backgrounds).
 eng::UiPanel& backdrop(eng::Object& parent, const std::string& name, eng::Color color);
 eng::UiLabel& label(eng::Object& parent, const std::string& name, const eng::UiRect& rect, const std::string& text,

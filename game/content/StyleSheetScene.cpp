@@ -27,10 +27,18 @@ void sectionTitle(eng::Object& parent, const std::string& text, float x, float y
 
 void swatches(eng::Object& root, float x, float y) {
     const std::pair<const char*, eng::Color> colors[] = {
-        {"background", palette::background}, {"surface", palette::surface}, {"surfaceAlt", palette::surfaceAlt},
-        {"primary", palette::primary},       {"accent", palette::accent},   {"gold", palette::gold},
-        {"ink", palette::ink},               {"inkSoft", palette::inkSoft}, {"success", palette::success},
-        {"danger", palette::danger},         {"sky", palette::sky},         {"heart", palette::heart},
+        {"background", palette::background},
+        {"surface", palette::surface},
+        {"surfaceAlt", palette::surfaceAlt},
+        {"primary", palette::primary},
+        {"accent", palette::accent},
+        {"gold", palette::gold},
+        {"ink", palette::ink},
+        {"inkSoft", palette::inkSoft},
+        {"success", palette::success},
+        {"danger", palette::danger},
+        {"sky", palette::sky},
+        {"heart", palette::heart},
     };
     for (int i = 0; i < 12; ++i) {
         const float sx = x + static_cast<float>(i % 6) * 100;
@@ -39,13 +47,16 @@ void swatches(eng::Object& root, float x, float y) {
         chip.color = colors[i].second;
         chip.borderWidth = 2;
         chip.borderColor = palette::surfaceAlt;
-        label(root, std::string("SwatchName_") + colors[i].first, {sx, sy + 44, 90, 20}, colors[i].first, TextRole::Caption);
+        label(root, std::string("SwatchName_") + colors[i].first, {sx, sy + 44, 90, 20}, colors[i].first,
+              TextRole::Caption);
     }
 }
 
 void typeScale(eng::Object& root, float x, float y) {
-    const std::pair<const char*, TextRole> roles[] = {{"Display 48", TextRole::Display}, {"Heading 32", TextRole::Heading},
-                                                      {"Title 24", TextRole::Title},     {"Body 18", TextRole::Body},
+    const std::pair<const char*, TextRole> roles[] = {{"Display 48", TextRole::Display},
+                                                      {"Heading 32", TextRole::Heading},
+                                                      {"Title 24", TextRole::Title},
+                                                      {"Body 18", TextRole::Body},
                                                       {"Caption 14", TextRole::Caption}};
     float at = y;
     for (const auto& [text, role] : roles) {
@@ -62,12 +73,15 @@ void buttons(eng::Object& root, float x, float y) {
     button(root, "ButtonSecondary", {x + 366, y, 112, 52}, "Cancel", ButtonKind::Secondary);
     button(root, "ButtonAccent", {x + 488, y, 112, 52}, "Shop", ButtonKind::Accent, "shop_bag");
 
-    const std::pair<const char*, ButtonKind> round[] = {{"back", ButtonKind::Secondary}, {"close", ButtonKind::Danger},
-                                                        {"gear", ButtonKind::Accent},    {"play", ButtonKind::Primary},
+    const std::pair<const char*, ButtonKind> round[] = {{"back", ButtonKind::Secondary},
+                                                        {"close", ButtonKind::Danger},
+                                                        {"gear", ButtonKind::Accent},
+                                                        {"play", ButtonKind::Primary},
                                                         {"speaker", ButtonKind::Accent}};
     for (int i = 0; i < 5; ++i) {
-        eng::UiButton& b = iconButton(root, std::string("Round_") + round[i].first, {x + 28 + 68.0f * static_cast<float>(i), y + 100},
-                                      round[i].first, round[i].second, 56);
+        eng::UiButton& b =
+            iconButton(root, std::string("Round_") + round[i].first, {x + 28 + 68.0f * static_cast<float>(i), y + 100},
+                       round[i].first, round[i].second, 56);
         if (round[i].second == ButtonKind::Secondary)
             if (auto* img = b.object().findChild("Icon")) img->getComponent<eng::UiImage>()->color = palette::ink;
     }
@@ -78,7 +92,8 @@ void buttons(eng::Object& root, float x, float y) {
 void panels(eng::Object& root, float x, float y) {
     eng::UiPanel& card = panel(root, "PanelCard", {x, y, 180, 130}, PanelKind::Card);
     label(card.object(), "Title", {16, 12, 150, 30}, "Card", TextRole::Title);
-    label(card.object(), "Text", {16, 46, 150, 70}, "Soft shadow,\nrounded corners", TextRole::Caption).color = palette::inkSoft;
+    label(card.object(), "Text", {16, 46, 150, 70}, "Soft shadow,\nrounded corners", TextRole::Caption).color =
+        palette::inkSoft;
 
     eng::UiPanel& sunken = panel(root, "PanelSunken", {x + 200, y, 180, 130}, PanelKind::Sunken);
     label(sunken.object(), "Title", {16, 12, 150, 30}, "Sunken", TextRole::Title);
@@ -98,11 +113,12 @@ void iconGrid(eng::Object& root, float x, float y) {
         const float cy = 10 + static_cast<float>(i / 8) * 74;
         const std::string n(name);
         // Glyphs are white in the atlas; show them in the ink colour as a button would tint them.
-        const bool glyph = n.rfind("arrow", 0) == 0 || n == "gear" || n == "speaker" || n == "speaker_off" || n == "music" ||
-                           n == "back" || n == "close" || n == "play" || n == "pause" || n == "camera" || n == "check" ||
-                           n == "circle";
+        const bool glyph = n.rfind("arrow", 0) == 0 || n == "gear" || n == "speaker" || n == "speaker_off" ||
+                           n == "music" || n == "back" || n == "close" || n == "play" || n == "pause" ||
+                           n == "camera" || n == "check" || n == "circle";
         icon(back.object(), "Icon_" + n, {cx + 11, cy, 44, 44}, n, glyph ? palette::ink : palette::white);
-        eng::UiLabel& caption = label(back.object(), "IconName_" + n, {cx - 2, cy + 46, 70, 18}, n, TextRole::Caption, eng::TextAlign::Center);
+        eng::UiLabel& caption = label(back.object(), "IconName_" + n, {cx - 2, cy + 46, 70, 18}, n, TextRole::Caption,
+                                      eng::TextAlign::Center);
         caption.color = palette::inkSoft;
         caption.minFontSize = 10;
         ++i;
@@ -129,7 +145,7 @@ void buildStyleSheetScene(eng::World& world) {
 
     label(root, "Title", {40, 18, 500, 44}, "Style sheet", TextRole::Heading);
     eng::UiPanel& coins = panel(root, "CoinPill", {0, 0, 150, 44}, PanelKind::Pill);
-    coins.setAnchor({1, 0});   // stays in the top-right corner on any window shape
+    coins.setAnchor({1, 0}); // stays in the top-right corner on any window shape
     coins.pivot = {1, 0};
     coins.setPosition({-40, 20});
     icon(coins.object(), "Coin", {8, 6, 32, 32}, "coin");

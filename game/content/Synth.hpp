@@ -18,10 +18,12 @@ public:
         // The fraction of the phase by truncation (floor is a library call on plain x86-64).
         double x = phase - static_cast<double>(static_cast<std::int64_t>(phase));
         if (x < 0) x += 1;
-        x -= 0.5;  // -0.5..0.5, and sin(2π(x + 0.5)) = -sin(2πx)
+        x -= 0.5; // -0.5..0.5, and sin(2π(x + 0.5)) = -sin(2πx)
         double z = 2.0 * kPi * x;
-        if (z > kPi / 2) z = kPi - z;
-        else if (z < -kPi / 2) z = -kPi - z;
+        if (z > kPi / 2)
+            z = kPi - z;
+        else if (z < -kPi / 2)
+            z = -kPi - z;
         const double z2 = z * z;
         return static_cast<float>(-z * (1.0 - z2 * (1.0 / 6) * (1.0 - z2 * (1.0 / 20) * (1.0 - z2 * (1.0 / 42)))));
     }
@@ -41,8 +43,7 @@ public:
     }
     // Adds amp·sin(2π(hz·t + phase))·e^(-t/decay) for t = i / kRate, i in 0..count, to out.
     // Eight interleaved rotations keep neighbouring samples independent, so this vectorises.
-    static void addSine(float* out, std::size_t count, double hz, float amp, double decay = HUGE_VAL,
-                        double phase = 0);
+    static void addSine(float* out, std::size_t count, double hz, float amp, double decay = HUGE_VAL, double phase = 0);
     // Multiplies the first `count` samples by a smooth rise from 0 to 1.
     static void applyRise(float* out, std::size_t total, std::size_t count);
     // Multiplies from `held` on by a linear fall to 0 over `count` samples (squared for a softer tail),
@@ -93,12 +94,11 @@ public:
     public:
         Envelope(double attack, double decay)
             : attackFrames_(std::max<std::size_t>(1, frames(attack))),
-              rise_(0.5 * kRate / static_cast<double>(attackFrames_), 0.25),
-              decay_(decay) {}
+              rise_(0.5 * kRate / static_cast<double>(attackFrames_), 0.25), decay_(decay) {}
         float next() {
             if (index_ < attackFrames_) {
                 ++index_;
-                return 0.5f - 0.5f * rise_.next();  // the rise's oscillator runs half a cycle of cos
+                return 0.5f - 0.5f * rise_.next(); // the rise's oscillator runs half a cycle of cos
             }
             return decay_.next();
         }

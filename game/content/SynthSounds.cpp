@@ -163,8 +163,8 @@ eng::AudioClipPtr SynthSounds::bark() {
         for (int k = 1; k <= harmonics; ++k) saw += Synth::sine(k * phase) / static_cast<float>(k);
         const float source = 0.6f * saw + 0.35f * noise.next();
         const float voiced = f1.process(source).band + 0.7f * f2.process(source).band + 0.25f * f3.process(source).band;
-        const double envelope = t < 0.006 ? 0.5 - 0.5 * std::cos(Synth::kPi * t / 0.006)
-                                          : (t < 0.07 ? 1.0 : std::exp(-(t - 0.07) / 0.06));
+        const double envelope =
+            t < 0.006 ? 0.5 - 0.5 * std::cos(Synth::kPi * t / 0.006) : (t < 0.07 ? 1.0 : std::exp(-(t - 0.07) / 0.06));
         out[i] = voiced * static_cast<float>(envelope);
     }
     return finish("bark", std::move(out), 0.8f, 0.03);
@@ -176,8 +176,11 @@ eng::AudioClipPtr SynthSounds::cheer() {
         double start, midi, decay;
         float amp;
     };
-    const Note bells[] = {{0.0, 72, 0.18, 0.7f}, {0.07, 76, 0.18, 0.7f}, {0.14, 79, 0.18, 0.7f},
-                          {0.21, 84, 0.5, 1.0f}, {0.21, 88, 0.45, 0.45f}};
+    const Note bells[] = {{0.0, 72, 0.18, 0.7f},
+                          {0.07, 76, 0.18, 0.7f},
+                          {0.14, 79, 0.18, 0.7f},
+                          {0.21, 84, 0.5, 1.0f},
+                          {0.21, 88, 0.45, 0.45f}};
     for (const Note& n : bells) {
         const double f = Synth::hz(n.midi);
         Synth::Oscillator h1(f), h2(2 * f), h3(3 * f);
@@ -210,7 +213,8 @@ eng::AudioClipPtr SynthSounds::whoosh() {
         const double shape = Synth::swell(x, 0.45);
         if (i % 16 == 0) band.tune(250 * std::pow(10.0, shape), 1.8);
         const float n = noise.next();
-        out[i] = (0.8f * band.process(n).band + 0.6f * body.process(n).low) * static_cast<float>(shape * std::sqrt(shape));
+        out[i] =
+            (0.8f * band.process(n).band + 0.6f * body.process(n).low) * static_cast<float>(shape * std::sqrt(shape));
     }
     return finish("whoosh", std::move(out), 0.55f, 0.02);
 }

@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/core/Component.hpp"
+#include "game/dog/PlayerAniController.hpp"
+#include "game/dog/PlayerInfo.hpp"
 
 namespace game {
-
-class PlayerInfo;
-class PlayerAniController;
 
 // The component every dog carries: its profile and its animation driver, both from the dog's
 // own object. Each frame it runs the state check its subclasses fill in.

@@ -7,7 +7,7 @@ namespace game {
 // seconds of the scene are ignored, while the room settles.
 class PLayerHouseGround : public eng::Clonable<PLayerHouseGround> {
 public:
-    int player_tag = 0;  // roster index of the kennel's dog
+    int player_tag = 0; // roster index of the kennel's dog
     bool _is_can_touch = false;
 
     void onStart() override;

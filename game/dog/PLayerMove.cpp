@@ -1,6 +1,7 @@
 #include "game/dog/PLayerMove.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.hpp"
 #include "engine/nav/NavAgent.hpp"
@@ -12,15 +13,19 @@
 namespace game {
 
 namespace {
-constexpr float kSpeedStep = 0.1f;        // per frame, not scaled by time
-constexpr float kForwardAtLeast = 0.1f;   // pushes this far forward speed up
-constexpr float kBackAtMost = -0.3f;      // pulls this far back reverse, and stop the turning
-constexpr float kStopAfter = 0.5f;        // seconds without input before idling
-constexpr float kRunChargeEvery = 1;      // seconds of running per Power point
+constexpr float kSpeedStep = 0.1f;      // per frame, not scaled by time
+constexpr float kForwardAtLeast = 0.1f; // pushes this far forward speed up
+constexpr float kBackAtMost = -0.3f;    // pulls this far back reverse, and stop the turning
+constexpr float kStopAfter = 0.5f;      // seconds without input before idling
+constexpr float kRunChargeEvery = 1;    // seconds of running per Power point
 constexpr float kWalkChargeEvery = 5;
-constexpr float kSwingGain = 100;         // camera swing speed gained per second of turning
+constexpr float kSwingGain = 100; // camera swing speed gained per second of turning
 constexpr float kSwingMax = 100;
-constexpr float kSwingBack = 50;          // degrees per second when not turning
+constexpr float kSwingBack = 50;        // degrees per second when not turning
+constexpr float kPointReached = 0.15f;  // metres from a walk point
+constexpr float kFullTurnAngle = 30;    // degrees off course that turn at full rate
+constexpr float kStraightAhead = 60;    // degrees off course within which the dog walks on
+constexpr float kTurnOnTheSpot = 0.05f; // forward push while turning toward a point behind
 
 // Frame times summed in floats fall a hair short of a whole second (60 x 1/60 < 1), which
 // would stretch every timer by a frame.
@@ -34,6 +39,7 @@ void PLayerMove::onCreate() {
 }
 
 void PLayerMove::onEnable() {
+    PLayerMoveBase::onEnable();
     eng::ifLive(agent, [](eng::NavAgent& a) { a.setEnabled(false); });
     eng::ifLive(_charactercontroller, [](eng::CharacterController& c) { c.setEnabled(true); });
 }
@@ -44,8 +50,30 @@ void PLayerMove::onStart() {
     ChangeToIdle();
 }
 
+void PLayerMove::WalkTo(eng::Vec3 point) {
+    walk_point_ = point;
+    has_walk_point_ = true;
+}
+
+void PLayerMove::followWalkPoint() {
+    if (!has_walk_point_) return;
+    const eng::Vec2 d = world().input().controllerDirection();
+    const eng::Vec3 at = transform().position();
+    if (d.x != 0 || d.y != 0 || std::hypot(walk_point_.x - at.x, walk_point_.z - at.z) <= kPointReached)
+        has_walk_point_ = false;
+}
+
 PLayerMove::Accel PLayerMove::GetAccel() const {
     const eng::Vec2 d = world().input().controllerDirection();
+    if (has_walk_point_ && d.x == 0 && d.y == 0) {
+        // Steer toward the point as a pad would: turn while off course, walk while facing it.
+        const eng::Vec3 at = transform().position(), ahead = transform().forward();
+        float off = glm::degrees(std::atan2(walk_point_.x - at.x, walk_point_.z - at.z) - std::atan2(ahead.x, ahead.z));
+        while (off > 180) off -= 360;
+        while (off <= -180) off += 360;
+        return {-std::clamp(off / kFullTurnAngle, -1.0f, 1.0f), std::abs(off) < kStraightAhead ? 1.0f : kTurnOnTheSpot,
+                0};
+    }
     eng::Vec3 v{d.x, d.y, d.y};
     if (glm::length(v) > 0) v = glm::normalize(v);
     return {v.y <= kBackAtMost ? 0.0f : -v.x, v.y, v.z};
@@ -76,6 +104,7 @@ void PLayerMove::ChangeToMove() {
 }
 
 void PLayerMove::CheckIdle() {
+    followWalkPoint();
     const Accel accel = GetAccel();
     const bool input = accel.turn != 0 || accel.forward != 0;
     ThirdPersonCameraRig::is_moving = input;
@@ -94,6 +123,7 @@ void PLayerMove::CheckIdle() {
 }
 
 void PLayerMove::CheckMove() {
+    followWalkPoint();
     const float dt = world().time().delta();
     const Accel accel = GetAccel();
 
@@ -149,7 +179,8 @@ void PLayerMove::onFixedUpdate() {
         else
             a.MStartWalk();
     });
-    eng::ifLive(_charactercontroller, [&](eng::CharacterController& c) { c.simpleMove(transform().forward() * speed); });
+    eng::ifLive(_charactercontroller,
+                [&](eng::CharacterController& c) { c.simpleMove(transform().forward() * speed); });
     eng::ifLive(_camera, [&](ThirdPersonCameraRig& rig) {
         pitch = rig.MotorPitch();
         const float turn = GetAccel().turn;

@@ -17,7 +17,9 @@ public:
     eng::Ref<ThirdPersonCameraRig> _camera;
 
     void onCreate() override;
+    void onEnable() override;
     void onStart() override;
+    void onDisable() override;
 
     void CheckPlayerState() override;
     virtual void ChangeToIdle() {}

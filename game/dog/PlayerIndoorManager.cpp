@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/StaticReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/nav/NavAgent.hpp"
 #include "game/care/BaseReaction.hpp"
@@ -23,6 +24,10 @@ namespace game {
 eng::Ref<PlayerIndoorManager> PlayerIndoorManager::instance;
 std::string PlayerIndoorManager::CurrentPlayerName;
 int PlayerIndoorManager::current_list_tag = 0;
+static const eng::StaticReset resetSelectedDog{[] {
+    PlayerIndoorManager::CurrentPlayerName.clear();
+    PlayerIndoorManager::current_list_tag = 0;
+}};
 
 namespace {
 // Dogs stand still this long after being placed, before they move again.
@@ -160,7 +165,8 @@ void PlayerIndoorManager::SetCurrentPlayerScriptsEnable(bool is_move_model, bool
 
 eng::Routine PlayerIndoorManager::resetToSlot(eng::Ref<PLayerBase> dog, bool is_move_model) {
     if (PLayerBase* d = dog.get()) {
-        if (eng::Object* slot = at(_playerposition, current_list_tag)) d->transform().setPosition(slot->transform().position());
+        if (eng::Object* slot = at(_playerposition, current_list_tag))
+            d->transform().setPosition(slot->transform().position());
         d->transform().setEulerAngles({0, kSlotYaw, 0});
     }
     co_await eng::seconds(kSettleSeconds);
@@ -233,9 +239,10 @@ void PlayerIndoorManager::SetCurrentPlayerRunOrWalk(bool is_run) {
 }
 
 void PlayerIndoorManager::ShowReward() {
-    eng::ifLive(AudioManager::instance, [](AudioManager& audio) { audio.PlayButtonGetCoin(); });
+    AudioManager::PlayButtonGetCoin();
     if (eng::Object* slot = at(_playerposition, current_list_tag))
-        ObjectPoolManager::Spawn(rewardeffect.get(), slot->transform().position() + kRewardLift, slot->transform().rotation());
+        ObjectPoolManager::Spawn(rewardeffect.get(), slot->transform().position() + kRewardLift,
+                                 slot->transform().rotation());
     if (GameSaveManager* save = Singleton<GameSaveManager>::Instance()) save->AddCurrentCoin(kRewardCoins);
 }
 

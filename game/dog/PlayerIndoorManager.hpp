@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/care/DirtyManager.hpp"
+#include "game/dog/PLayerBase.hpp"
+#include "game/dog/PlayerAniController.hpp"
+#include "game/frame/ThirdPersonCameraRig.hpp"
 
 namespace game {
 
 class BaseReaction;
-class DirtyManager;
-class PLayerBase;
-class PlayerAniController;
-class ThirdPersonCameraRig;
 
 // The living room's dogs: shows the owned ones on their slots, keeps the current dog and who
 // controls it (its own behaviour, the player's steering, or nobody while frozen), hands it

@@ -5,9 +5,6 @@
 
 #include "engine/core/World.hpp"
 #include "game/frame/GameSaveManager.hpp"
-#include "game/ui/UIPLayer.hpp"
-#include "game/ui/UIPaompt.hpp"
-#include "game/world/UIOutDoor.hpp"
 
 namespace game {
 
@@ -22,10 +19,6 @@ constexpr float kAlarmDelay = 1.0f;
 constexpr const char* kFirstDog = "DogA";
 constexpr const char* kIsFirstKey = "IsFirst";
 
-void refreshStatScreens() {
-    eng::ifLive(UIOutDoor::instance, [](UIOutDoor& ui) { ui.InitHouseInfo(); });
-    eng::ifLive(UIPLayer::instance, [](UIPLayer& ui) { ui.ChangeUIItem(); });
-}
 } // namespace
 
 PlayerInfo::PlayerInfo() { bind("WaitToShowAlerm", &PlayerInfo::WaitToShowAlerm); }
@@ -57,7 +50,10 @@ void PlayerInfo::SetIsBuy(bool isBuy) {
 }
 
 bool PlayerInfo::needFlag(const char* suffix) const { return world().prefs().getInt(name() + suffix, 0) == 1; }
-void PlayerInfo::setNeedFlag(const char* suffix, bool done) { world().prefs().setInt(name() + suffix, done ? 1 : 0); }
+void PlayerInfo::setNeedFlag(const char* suffix, bool done) {
+    world().prefs().setInt(name() + suffix, done ? 1 : 0);
+    StatsChanged.raise(*this);
+}
 
 bool PlayerInfo::IsFood() const { return needFlag("food"); }
 void PlayerInfo::SetIsFood(bool done) { setNeedFlag("food", done); }
@@ -90,7 +86,7 @@ float PlayerInfo::changedStat(float& field, float value_change, const char* suff
     if (value > kStatMax) value = kStatMax;
     field = value;
     world().prefs().setFloat(PlayerName + suffix, value);
-    refreshStatScreens();
+    StatsChanged.raise(*this);
     return value;
 }
 
@@ -107,8 +103,7 @@ void PlayerInfo::SetEnergy(float value_change) {
     }
     if (energy > defaultenergy) energy = defaultenergy;
     world().prefs().setFloat(PlayerName + "Energy", energy);
-    eng::ifLive(UIOutDoor::instance, [](UIOutDoor& ui) { ui.CheckEnergy(); });
-    eng::ifLive(UIPLayer::instance, [](UIPLayer& ui) { ui.ChangeUIItem(); });
+    EnergyChanged.raise(*this);
 }
 
 void PlayerInfo::SetDay(int value_change) {
@@ -132,8 +127,6 @@ void PlayerInfo::ResetData() {
     GetDay();
 }
 
-void PlayerInfo::WaitToShowAlerm() {
-    eng::ifLive(UIPaompt::instance, [](UIPaompt& ui) { ui.ShowPromptAlerm(1); });
-}
+void PlayerInfo::WaitToShowAlerm() { EnergyRanOut.raise(*this); }
 
 } // namespace game

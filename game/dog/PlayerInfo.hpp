@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 
 namespace game {
 
@@ -10,6 +11,13 @@ namespace game {
 // every change is written at once.
 class PlayerInfo : public eng::Clonable<PlayerInfo> {
 public:
+    // Raised after a profile's stats change; the dog knows no screens, they join these while
+    // they are on show.
+    static inline eng::Event<PlayerInfo&> StatsChanged;
+    static inline eng::Event<PlayerInfo&> EnergyChanged;
+    // A second after the energy reached zero.
+    static inline eng::Event<PlayerInfo&> EnergyRanOut;
+
     PlayerInfo();
 
     std::string PlayerName = "DogA";

@@ -17,7 +17,8 @@ void GameControl::onStart() {
 void GameControl::onDestroy() {
     if (eng::AdSdkVideo* video = world().service<eng::AdSdkVideo>()) video->removeListener(*this);
     if (interstitialToken_)
-        eng::ifLive(MobileAdsManager::Instance, [this](MobileAdsManager& ads) { ads.InterstitialClosed.remove(interstitialToken_); });
+        eng::ifLive(MobileAdsManager::Instance,
+                    [this](MobileAdsManager& ads) { ads.InterstitialClosed.remove(interstitialToken_); });
     interstitialToken_ = 0;
 }
 
@@ -67,7 +68,8 @@ void GameControl::ChangeToScene() {
 }
 
 void GameControl::OnInterstitialClosed() {
-    eng::ifLive(MobileAdsManager::Instance, [this](MobileAdsManager& ads) { ads.InterstitialClosed.remove(interstitialToken_); });
+    eng::ifLive(MobileAdsManager::Instance,
+                [this](MobileAdsManager& ads) { ads.InterstitialClosed.remove(interstitialToken_); });
     interstitialToken_ = 0;
     LoadBackScene();
 }

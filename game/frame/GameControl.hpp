@@ -20,7 +20,9 @@ public:
     void ChangeToScene();
 
     void OnVideoAdFinished(const std::string& placementId, eng::AdShowResult showResult);
-    void onVideoAdFinished(const std::string& placementId, eng::AdShowResult result) override { OnVideoAdFinished(placementId, result); }
+    void onVideoAdFinished(const std::string& placementId, eng::AdShowResult result) override {
+        OnVideoAdFinished(placementId, result);
+    }
 
     void onStart() override;
     void onUpdate() override;

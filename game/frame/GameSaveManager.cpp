@@ -8,11 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/UIControl.hpp"
-#include "game/house/ChangeStoreUI.hpp"
-#include "game/house/UIReplaceFurintureDogHouse.hpp"
-#include "game/house/UIReplaceFurnitureHouse.hpp"
-#include "game/ui/UIPLayer.hpp"
+#include "engine/core/World.hpp"
 
 namespace game {
 
@@ -31,29 +27,6 @@ eng::Prefs& store() { return eng::World::current().prefs(); }
 int saturatedSum(int stored, int change, std::int64_t lowest) {
     const std::int64_t sum = static_cast<std::int64_t>(stored) + change;
     return static_cast<int>(std::clamp<std::int64_t>(sum, lowest, std::numeric_limits<int>::max()));
-}
-
-void refreshCoin(int coin) {
-    eng::ifLive(UIControl::instance, [coin](UIControl& ui) { ui.ChangeCurrentCoin(coin); });
-    eng::ifLive(ChangeStoreUI::instance, [coin](ChangeStoreUI& ui) { ui.ChangeCurrentCoin(coin); });
-    eng::ifLive(UIReplaceFurintureDogHouse::instance, [coin](UIReplaceFurintureDogHouse& ui) { ui.ChangeCurrentCoin(coin); });
-    eng::ifLive(UIReplaceFurnitureHouse::instance, [coin](UIReplaceFurnitureHouse& ui) { ui.ChangeCurrentCoin(coin); });
-}
-
-void refreshLevel(int level) {
-    eng::ifLive(UIControl::instance, [level](UIControl& ui) { ui.ChangeCurrenLevel(level); });
-    eng::ifLive(UIReplaceFurintureDogHouse::instance, [level](UIReplaceFurintureDogHouse& ui) { ui.ChangeCurrenLevel(level); });
-    eng::ifLive(UIReplaceFurnitureHouse::instance, [level](UIReplaceFurnitureHouse& ui) { ui.ChangeCurrenLevel(level); });
-}
-
-void refreshDay(int day) {
-    eng::ifLive(UIControl::instance, [day](UIControl& ui) { ui.ChangeCurrentDay(day); });
-    eng::ifLive(UIReplaceFurintureDogHouse::instance, [day](UIReplaceFurintureDogHouse& ui) { ui.ChangeCurrentDay(day); });
-    eng::ifLive(UIReplaceFurnitureHouse::instance, [day](UIReplaceFurnitureHouse& ui) { ui.ChangeCurrentDay(day); });
-}
-
-void refreshDogPanel() {
-    eng::ifLive(UIPLayer::instance, [](UIPLayer& ui) { ui.ChangeUIItem(); });
 }
 
 std::vector<std::string_view> splitStamp(std::string_view stamp) {
@@ -83,7 +56,7 @@ void GameSaveManager::SaveCurrentCoin(int num) { store().setInt("CurrentCoin", n
 void GameSaveManager::AddCurrentCoin(int num) {
     const int coin = saturatedSum(getCurrentCoin(), num, 0);
     SaveCurrentCoin(coin);
-    refreshCoin(coin);
+    CoinChanged.raise(coin);
 }
 
 int GameSaveManager::getCurrentDayNum() const { return store().getInt("CurrentDay", 0); }
@@ -97,7 +70,7 @@ void GameSaveManager::AddCurrentDayNum(int num) {
         AddCurrentLevel(1);
         SaveCurrentDayNum(0);
     }
-    refreshDay(getCurrentDayNum());
+    DayChanged.raise(getCurrentDayNum());
 }
 
 int GameSaveManager::getCurrentLevel() const { return store().getInt("CurrentLevel", 0); }
@@ -105,7 +78,7 @@ void GameSaveManager::SaveCurrentLevel(int num) { store().setInt("CurrentLevel",
 void GameSaveManager::AddCurrentLevel(int num) {
     const int level = saturatedSum(getCurrentLevel(), num, std::numeric_limits<int>::min());
     SaveCurrentLevel(level);
-    refreshLevel(level);
+    LevelChanged.raise(level);
 }
 
 int GameSaveManager::GetMaxExpreience(int level) {
@@ -128,14 +101,14 @@ int GameSaveManager::getCurrentEat() const { return store().getInt("CurrentEat",
 void GameSaveManager::SaveCurrentEat(int num) { store().setInt("CurrentEat", num); }
 void GameSaveManager::AddCurrentEat(int num) {
     SaveCurrentEat(saturatedSum(getCurrentEat(), num, 0));
-    refreshDogPanel();
+    StockChanged.raise();
 }
 
 int GameSaveManager::getCurrentWater() const { return store().getInt("CurrentWater", kDefaultWater); }
 void GameSaveManager::SaveCurrentWater(int num) { store().setInt("CurrentWater", num); }
 void GameSaveManager::AddCurrentWater(int num) {
     SaveCurrentWater(saturatedSum(getCurrentWater(), num, 0));
-    refreshDogPanel();
+    StockChanged.raise();
 }
 
 void GameSaveManager::SaveIsSound(bool on) { store().setInt("IsSound", on ? 1 : 0); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Event.hpp"
 #include "game/frame/Singleton.hpp"
 
 namespace game {
@@ -20,6 +21,13 @@ public:
     float EnergyCrashReduce = 10.0f;
     float EnergyParkourReduce = 1.0f;
     float EnergyParkourDeathReduce = 100.0f;
+
+    // Raised after a change is stored, with the new value. The store knows no screens: they
+    // join these while they are on show.
+    static inline eng::Event<int> CoinChanged;
+    static inline eng::Event<int> DayChanged;
+    static inline eng::Event<int> LevelChanged;
+    static inline eng::Event<> StockChanged; // the food or the water stock
 
     int getCurrentCoin() const;
     void SaveCurrentCoin(int num);

@@ -54,7 +54,8 @@ int ObjectPoolManager::New(eng::Component& poolTemplate, int count) { return New
 
 eng::Object* ObjectPoolManager::Spawn(eng::Object* poolTemplate, const eng::Vec3& position, const eng::Quat& rotation) {
     if (!poolTemplate) {
-        if (eng::World* world = eng::World::currentOrNull()) world->log().error("NullReferenceException: obj unspecified");
+        if (eng::World* world = eng::World::currentOrNull())
+            world->log().error("NullReferenceException: obj unspecified");
         return nullptr;
     }
     int id = GetPoolID(*poolTemplate);
@@ -64,7 +65,8 @@ eng::Object* ObjectPoolManager::Spawn(eng::Object* poolTemplate, const eng::Vec3
     return manager->poolList[static_cast<std::size_t>(id)].Spawn(position, rotation);
 }
 
-eng::Transform* ObjectPoolManager::Spawn(eng::Component* poolTemplate, const eng::Vec3& position, const eng::Quat& rotation) {
+eng::Transform* ObjectPoolManager::Spawn(eng::Component* poolTemplate, const eng::Vec3& position,
+                                         const eng::Quat& rotation) {
     eng::Object* copy = Spawn(poolTemplate ? &poolTemplate->object() : nullptr, position, rotation);
     return copy ? &copy->transform() : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Gui.hpp"
 #include "game/content/Style.hpp"
@@ -9,6 +10,8 @@
 namespace game {
 
 ScreenOrientation PhoneOrientChanger::orientation = ScreenOrientation::LandscapeLeft;
+static const eng::StaticReset resetOrientation{
+    [] { PhoneOrientChanger::orientation = ScreenOrientation::LandscapeLeft; }};
 
 eng::Vec4 PhoneOrientChanger::portraitArea(eng::Vec2 window) {
     const float width = std::min(window.x, window.y * kPortraitAspect);
@@ -26,11 +29,13 @@ void PhoneOrientChanger::fitCameras() {
     if (!isPortrait(orientation)) return;
     const eng::Vec2 window = world().backend().screenSize();
     const eng::Vec4 area = portraitArea(window);
-    const eng::Camera::Viewport viewport{area.x / std::max(window.x, 1.0f), 0.0f, area.z / std::max(window.x, 1.0f), 1.0f};
+    const eng::Camera::Viewport viewport{area.x / std::max(window.x, 1.0f), 0.0f, area.z / std::max(window.x, 1.0f),
+                                         1.0f};
     // Cameras made after this one, and a window that changed size, are fitted each frame.
     for (eng::Camera* camera : eng::Camera::allInDrawOrder(world())) {
         camera->viewport = viewport;
-        if (std::none_of(fitted_.begin(), fitted_.end(), [camera](const eng::Ref<eng::Camera>& c) { return c.get() == camera; }))
+        if (std::none_of(fitted_.begin(), fitted_.end(),
+                         [camera](const eng::Ref<eng::Camera>& c) { return c.get() == camera; }))
             fitted_.emplace_back(camera);
     }
 }

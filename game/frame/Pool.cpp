@@ -19,19 +19,37 @@ void hideUnderManager(eng::Object& copy) {
     eng::Transform* home = ObjectPoolManager::GetOPMTransform();
     copy.setParent(home ? &home->object() : nullptr, true);
 }
+
+// Sweeps are cheap enough below this size to run whenever asked.
+constexpr std::size_t kSweepFloor = 64;
 } // namespace
 
 void Pool::dropDeadCopies() {
     std::erase_if(inactiveList, [](const eng::Ref<eng::Object>& c) { return !usable(c); });
     std::erase_if(activeList, [](const eng::Ref<eng::Object>& c) { return !usable(c); });
+    activeSlot_.clear();
+    for (std::size_t i = 0; i < activeList.size(); ++i) activeSlot_[activeList[i].get()] = i;
+    sizeAfterSweep_ = inactiveList.size() + activeList.size();
+}
+
+void Pool::sweepWhenGrown() {
+    // Dead copies linger until a sweep; sweeping only after the lists have doubled keeps the
+    // cost per spawn constant while bounding what the dead entries hold.
+    if (inactiveList.size() + activeList.size() > std::max(kSweepFloor, 2 * sizeAfterSweep_)) dropDeadCopies();
+}
+
+void Pool::handOut(eng::Object& copy) {
+    activeSlot_[&copy] = activeList.size();
+    activeList.emplace_back(&copy);
 }
 
 eng::Object* Pool::Spawn(const eng::Vec3& position, const eng::Quat& rotation) {
-    dropDeadCopies();
+    sweepWhenGrown();
+    while (!inactiveList.empty() && !usable(inactiveList.front())) inactiveList.pop_front();
     eng::Object* copy = nullptr;
     if (!inactiveList.empty()) {
         copy = inactiveList.front().get();
-        inactiveList.erase(inactiveList.begin());
+        inactiveList.pop_front();
         copy->setParent(nullptr, true);
         copy->transform().setPosition(position);
         copy->transform().setRotation(rotation);
@@ -42,15 +60,25 @@ eng::Object* Pool::Spawn(const eng::Vec3& position, const eng::Quat& rotation) {
     } else {
         return nullptr;
     }
-    activeList.emplace_back(copy);
+    handOut(*copy);
     return copy;
 }
 
 bool Pool::Unspawn(eng::Object& obj) {
-    dropDeadCopies();
-    auto it = std::find_if(activeList.begin(), activeList.end(), [&](const eng::Ref<eng::Object>& c) { return c.get() == &obj; });
-    if (it == activeList.end()) return false;
-    activeList.erase(it);
+    const auto it = activeSlot_.find(&obj);
+    if (it == activeSlot_.end()) return false;
+    const std::size_t slot = it->second;
+    activeSlot_.erase(it);
+    // The entry may be a dead copy whose address a new object has taken: then it is not ours.
+    const bool ours = slot < activeList.size() && activeList[slot].get() == &obj && usable(activeList[slot]);
+    if (slot < activeList.size() && activeList[slot].get() == &obj) {
+        if (slot + 1 != activeList.size()) {
+            activeList[slot] = std::move(activeList.back());
+            if (const eng::Object* moved = activeList[slot].get()) activeSlot_[moved] = slot;
+        }
+        activeList.pop_back();
+    }
+    if (!ours) return false;
     hideUnderManager(obj);
     inactiveList.emplace_back(&obj);
     return true;
@@ -58,7 +86,7 @@ bool Pool::Unspawn(eng::Object& obj) {
 
 void Pool::MatchObjectCount(int count) {
     if (count > cap) return;
-    while (GetTotalObjectCount() < count && usable(poolTemplate)) {
+    for (int total = GetTotalObjectCount(); total < count && usable(poolTemplate); ++total) {
         eng::Object& copy = poolTemplate->world().instantiate(*poolTemplate);
         hideUnderManager(copy);
         inactiveList.emplace_back(&copy);
@@ -71,9 +99,10 @@ int Pool::GetTotalObjectCount() {
 }
 
 void Pool::Clear() {
-    for (auto* list : {&inactiveList, &activeList})
-        for (const eng::Ref<eng::Object>& c : *list)
-            if (eng::Object* o = c.get()) o->world().destroy(*o);
+    for (const eng::Ref<eng::Object>& c : inactiveList)
+        if (eng::Object* o = c.get()) o->world().destroy(*o);
+    for (const eng::Ref<eng::Object>& c : activeList)
+        if (eng::Object* o = c.get()) o->world().destroy(*o);
 }
 
 } // namespace game

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -9,11 +12,16 @@ namespace game {
 
 // The reusable copies of one template: hidden copies ready to hand out (parented to the pool
 // manager) and the copies handed out and not yet returned. Copies that someone else destroyed
-// are dropped from both lists and never handed out again.
+// are never handed out again, and are dropped from both lists by the next count (or sweep).
+//
+// Spawn and Unspawn cost the same however many copies the pool holds: hidden copies leave from
+// the front of their queue, a returned copy is found through its slot in the handed-out list,
+// and dead entries are swept out only once the lists have doubled since the last sweep.
 class Pool {
 public:
     eng::Ref<eng::Object> poolTemplate;
-    std::vector<eng::Ref<eng::Object>> inactiveList;
+    std::deque<eng::Ref<eng::Object>> inactiveList;
+    // In no particular order: a returned copy's place is taken by the last one.
     std::vector<eng::Ref<eng::Object>> activeList;
     int cap = 1000;
 
@@ -29,6 +37,11 @@ public:
 
 private:
     void dropDeadCopies();
+    void sweepWhenGrown();
+    void handOut(eng::Object& copy);
+
+    std::unordered_map<const eng::Object*, std::size_t> activeSlot_;
+    std::size_t sizeAfterSweep_ = 0;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/frame/PrefsKey.hpp"
 
+#include "engine/core/StaticReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/UiSystem.hpp"
 
@@ -13,6 +14,7 @@ eng::Prefs& store() { return eng::World::current().prefs(); }
 } // namespace
 
 float PrefsKey::MoreCloseTime = 0.0f;
+static const eng::StaticReset resetMoreCloseTime{[] { PrefsKey::MoreCloseTime = 0.0f; }};
 
 int PrefsKey::WeatherID() { return store().getInt("WeatherID", kDefaultWeatherID); }
 void PrefsKey::WeatherID(int id) { store().setInt("WeatherID", id); }
@@ -23,9 +25,7 @@ void PrefsKey::IsAutoWeather(bool automatic) { store().setInt("IsAutoWeather", a
 bool PrefsKey::IsPointerOverInterface() {
     eng::World& world = eng::World::current();
     if (world.time().realtime() - MoreCloseTime <= kCloseTapGuard) return true;
-    const eng::Touch* first = world.input().touch(0);
-    if (!first) return false;
-    return eng::UiSystem::of(world).pointerOverBuiltIn(first->position);
+    return eng::UiSystem::of(world).firstTouchOverBuiltIn();
 }
 
 } // namespace game

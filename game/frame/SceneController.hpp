@@ -5,11 +5,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
-
-namespace eng {
-class UiLabel;
-class UiProgressBar;
-} // namespace eng
+#include "engine/ui/UiLabel.hpp"
+#include "engine/ui/UiProgressBar.hpp"
 
 namespace game {
 
@@ -21,7 +18,7 @@ public:
     static eng::Ref<SceneController> instance;
     eng::Ref<eng::Object> _panel;
     eng::Ref<eng::UiProgressBar> mLoadingProgressBar;
-    eng::Ref<eng::UiLabel> mLoadingPercentLabel;   // "42%" beside the bar, when set
+    eng::Ref<eng::UiLabel> mLoadingPercentLabel; // "42%" beside the bar, when set
     // True until this scene starts its change; false means a load is under way.
     bool Is_Loading = true;
     std::shared_ptr<eng::AsyncOperation> op;

@@ -68,9 +68,9 @@ T* Singleton<T>::Instance() {
             // A copy placed in a scene would die with that scene and end access for the run.
             world->keepAcrossLoads(found.front()->object());
             if (found.size() > 1) {
-                world->log().error(
-                    "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
-                    "the scene might fix it.");
+                world->log().error("[Singleton] Something went really wrong  - there should never be more than 1 "
+                                   "singleton! Reopenning "
+                                   "the scene might fix it.");
                 return _instance.get();
             }
         }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StaticReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/ui/UiSystem.hpp"
-#include "game/dog/PLayerMoveBase.hpp"
 
 namespace game {
 
 bool ThirdPersonCameraRig::is_moving = false;
+static const eng::StaticReset resetIsMoving{[] { ThirdPersonCameraRig::is_moving = false; }};
 
 namespace {
 
@@ -28,9 +28,9 @@ float towards(float from, float to, float maxStep) {
     return std::abs(d) <= maxStep ? to : from + std::copysign(maxStep, d);
 }
 
-constexpr float kReached = 0.01f;     // degrees
+constexpr float kReached = 0.01f; // degrees
 constexpr float kNearestCamera = 0.3f;
-constexpr float kRiseWhenPulledIn = 0.6f;  // height gained per unit pulled in
+constexpr float kRiseWhenPulledIn = 0.6f; // height gained per unit pulled in
 
 } // namespace
 
@@ -58,9 +58,14 @@ void ThirdPersonCameraRig::SetTargetAngles(float yaw, float pitch, float speed, 
     clearWhenReached_ = clearWhenReached;
 }
 
+void ThirdPersonCameraRig::SetSteered(eng::Object& dog, bool steered) {
+    std::erase_if(steered_, [&dog](const eng::Ref<eng::Object>& d) { return !d || d.get() == &dog; });
+    if (steered) steered_.emplace_back(dog);
+}
+
 bool ThirdPersonCameraRig::steered(const eng::Object& target) const {
-    const auto* steering = target.getComponent<PLayerMoveBase>();
-    return steering && steering->enabled();
+    return std::any_of(steered_.begin(), steered_.end(),
+                       [&target](const eng::Ref<eng::Object>& d) { return d.get() == &target; });
 }
 
 void ThirdPersonCameraRig::setLive(bool live) {
@@ -110,7 +115,8 @@ void ThirdPersonCameraRig::follow(const eng::Object& target, float dt, bool snap
         const float step = targetSpeed_ * dt;
         yaw = wrap(yaw + towards(0, wrap(targetYaw_ - yaw), step));
         pitch = towards(pitch, targetPitch_, step);
-        if (clearWhenReached_ && std::abs(wrap(targetYaw_ - yaw)) < kReached && std::abs(targetPitch_ - pitch) < kReached)
+        if (clearWhenReached_ && std::abs(wrap(targetYaw_ - yaw)) < kReached &&
+            std::abs(targetPitch_ - pitch) < kReached)
             hasTarget_ = false;
     }
     pitch = std::clamp(pitch, minPitch, maxPitch);
@@ -119,12 +125,13 @@ void ThirdPersonCameraRig::follow(const eng::Object& target, float dt, bool snap
 }
 
 void ThirdPersonCameraRig::dragByHand(float& yaw, float& pitch) const {
+    // While the dog is steered one finger is steering it (the pad or the room), so only a second
+    // finger turns the view. Touches on widgets never reach the loop below.
     const eng::Input& input = world().input();
-    auto* ui = world().system<eng::UiSystem>();
-    if (is_moving && input.touchCount() < 2) return;
+    if (is_moving && input.fingerCount() < 2) return;
     const eng::Touch* drag = nullptr;
     for (const eng::Touch& t : input.touches())
-        if (t.phase == eng::TouchPhase::Moved && (!ui || !ui->touchOverUi(t.fingerId))) {
+        if (t.phase == eng::TouchPhase::Moved) {
             drag = &t;
             break;
         }

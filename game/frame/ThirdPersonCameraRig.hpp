@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/render/Camera.hpp"
@@ -24,23 +26,25 @@ public:
     // The rig's own camera, under the motor; found there when the scene leaves it unset. It is on
     // only while there is something to follow (see onlyWhileSteering).
     eng::Ref<eng::Camera> camera;
-    // In the living room the rig shows only while the player steers its anchor (an enabled
-    // PLayerMoveBase on it), so the overview camera stays in charge the rest of the time.
+    // In the living room the rig shows only while the player steers its anchor (see
+    // SetSteered), so the overview camera stays in charge the rest of the time.
     bool onlyWhileSteering = false;
     // Shown while the player steers the anchor, hidden otherwise (optional).
     eng::Ref<eng::Object> controlPad;
 
-    float distance = 2.4f;        // camera behind the motor, world units
-    float height = 0.55f;         // motor above the anchor's feet
-    float followSharpness = 10;   // how fast the rig catches up with the anchor (1/s)
+    float distance = 2.4f;      // camera behind the motor, world units
+    float height = 0.55f;       // motor above the anchor's feet
+    float followSharpness = 10; // how fast the rig catches up with the anchor (1/s)
     float minPitch = 0;
     float maxPitch = 70;
     float dragDegreesPerPixel = 0.3f;
-    float wallMargin = 0.2f;      // kept between the camera and what it was pulled in by
+    float wallMargin = 0.2f; // kept between the camera and what it was pulled in by
     // Layers that pull the camera in; the dogs and toys do not.
     eng::LayerMask blockingLayers = eng::kAllLayers;
 
     void SetAnchor(eng::Object* target) { anchor = target; }
+    // The steering of a dog tells the rig when the player takes or gives up control of it.
+    void SetSteered(eng::Object& dog, bool steered);
     // Turns the motor toward the local yaw and pitch at `speed` degrees per second, the short
     // way round; with clearWhenReached the target is dropped once both are reached.
     void SetTargetAngles(float yaw, float pitch, float speed, bool clearWhenReached = false);
@@ -66,6 +70,7 @@ private:
 
     eng::Ref<eng::Object> motor_;
     eng::Ref<eng::Object> lastAnchor_;
+    std::vector<eng::Ref<eng::Object>> steered_;
     bool live_ = false;
     bool hasTarget_ = false;
     bool clearWhenReached_ = false;

@@ -10,6 +10,7 @@
 #include "game/frame/AudioManager.hpp"
 #include "game/frame/GameSaveManager.hpp"
 #include "game/frame/SceneController.hpp"
+#include "game/house/UIShop.hpp"
 #include "game/ui/UIPaompt.hpp"
 
 namespace game {
@@ -17,9 +18,7 @@ namespace game {
 eng::Ref<UIControl> UIControl::instance;
 
 namespace {
-void playClick() {
-    eng::ifLive(AudioManager::instance, [](AudioManager& a) { a.PlayButtonClick(); });
-}
+void playClick() { AudioManager::PlayButtonClick(); }
 
 void load(const std::string& scene) {
     eng::ifLive(SceneController::instance, [&scene](SceneController& c) { c.LoadingScene(scene); });
@@ -28,11 +27,25 @@ void load(const std::string& scene) {
 
 void UIControl::onCreate() { instance = this; }
 
+void UIControl::onEnable() {
+    links_.join(GameSaveManager::CoinChanged, [this](int coin) { ChangeCurrentCoin(coin); });
+    links_.join(GameSaveManager::DayChanged, [this](int day) { ChangeCurrentDay(day); });
+    links_.join(GameSaveManager::LevelChanged, [this](int level) { ChangeCurrenLevel(level); });
+    if (started_) showStored(); // shown again: catch up on what changed while hidden
+}
+
+void UIControl::onDisable() { links_.leaveAll(); }
+
 void UIControl::onDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
 void UIControl::onStart() {
+    started_ = true;
+    showStored();
+}
+
+void UIControl::showStored() {
     GameSaveManager* save = Singleton<GameSaveManager>::Instance();
     if (!save) return;
     ChangeCurrentCoin(save->getCurrentCoin());
@@ -68,14 +81,18 @@ void UIControl::OpenArScene() {
     load(scene_ar);
 }
 
+void UIControl::ButtonStore() {
+    playClick();
+    load(scene_store);
+}
+
 void UIControl::ButtonCoin() {
     playClick();
     eng::ifLive(AdsVedio::instace, [](AdsVedio& panel) { panel.Show(); });
 }
 
 void UIControl::ButtonShop() {
-    playClick();
-    // The dog shop opens here once it is part of the game.
+    eng::ifLive(UIShop::instance, [](UIShop& shop) { shop.ButtonShop(); });
 }
 
 void UIControl::ButtonNextDay() {

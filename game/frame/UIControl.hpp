@@ -2,11 +2,9 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
-
-namespace eng {
-class UiLabel;
-class UiProgressBar;
-} // namespace eng
+#include "engine/ui/UiLabel.hpp"
+#include "engine/ui/UiProgressBar.hpp"
+#include "game/frame/EventLinks.hpp"
 
 namespace game {
 
@@ -22,9 +20,13 @@ public:
     std::string sceneback = "Scene_Loading";
     std::string scene1 = "LittleGameSelector";
     std::string scene_ar = "Scene_ArgumentedReality";
+    // The goods store, until the room's store doorway takes the dog there.
+    std::string scene_store = "Scene_Store";
 
     void onCreate() override;
+    void onEnable() override;
     void onStart() override;
+    void onDisable() override;
     void onDestroy() override;
 
     void ChangeCurrentCoin(int num);
@@ -37,7 +39,13 @@ public:
     void ButtonShop();
     void ButtonLittleGame();
     void OpenArScene();
+    void ButtonStore();
     void ShareScreenShot() {}
+
+private:
+    void showStored();
+    EventLinks links_;
+    bool started_ = false;
 };
 
 } // namespace game

@@ -5,13 +5,13 @@
 #include "game/frame/AudioManager.hpp"
 #include "game/frame/PrefsKey.hpp"
 #include "game/frame/SceneController.hpp"
+#include "game/frame/UISetting.hpp"
+#include "game/house/UIShop.hpp"
 
 namespace game {
 
 namespace {
-void playClick() {
-    eng::ifLive(AudioManager::instance, [](AudioManager& a) { a.PlayButtonClick(); });
-}
+void playClick() { AudioManager::PlayButtonClick(); }
 } // namespace
 
 void UILoading::onStart() {
@@ -22,8 +22,10 @@ void UILoading::onStart() {
 }
 
 void UILoading::FlipSettings() {
-    // The settings panel's own contents follow its shown state once that panel exists.
-    eng::ifLive(settingbg, [](eng::Object& bg) { bg.setActive(!bg.activeSelf()); });
+    eng::ifLive(settingbg, [](eng::Object& bg) {
+        bg.setActive(!bg.activeSelf());
+        eng::ifLive(UISetting::instance, [&bg](UISetting& s) { s.SettingVisible(bg.activeSelf()); });
+    });
 }
 
 void UILoading::ButtonPLay() {
@@ -34,8 +36,7 @@ void UILoading::ButtonPLay() {
 
 void UILoading::ButtonShop() {
     if (PrefsKey::IsPointerOverInterface()) return;
-    playClick();
-    // The dog shop opens here once it is part of the game.
+    eng::ifLive(UIShop::instance, [](UIShop& shop) { shop.ButtonShop(); });
 }
 
 void UILoading::ButtonSetting() {

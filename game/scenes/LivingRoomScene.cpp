@@ -1,7 +1,10 @@
 #include "game/scenes/LivingRoomScene.hpp"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/nav/NavAgent.hpp"
 #include "engine/nav/NavSystem.hpp"
@@ -11,22 +14,46 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleEmitter.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/SpriteAtlas.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiControlPad.hpp"
+#include "engine/ui/UiImage.hpp"
 #include "game/care/DirtyManager.hpp"
+#include "game/care/MoveReaction.hpp"
+#include "game/care/PotsFoodReaction.hpp"
+#include "game/care/PotsWaterReaction.hpp"
+#include "game/content/DogCatalogue.hpp"
 #include "game/content/DogModel.hpp"
 #include "game/content/HouseModels.hpp"
+#include "game/content/MoodIcons.hpp"
 #include "game/content/Style.hpp"
+#include "game/content/SynthBank.hpp"
+#include "game/dog/FadeIn.hpp"
+#include "game/dog/GLIptController.hpp"
+#include "game/dog/GameIndoorControl.hpp"
+#include "game/dog/IndoorModeKeys.hpp"
 #include "game/dog/PLayerHouseGround.hpp"
 #include "game/dog/PLayerIndoorAI.hpp"
 #include "game/dog/PLayerMove.hpp"
-#include "game/dog/PLayerStaticCamera.hpp"
+#include "game/dog/PlaceTargetWithMouse.hpp"
 #include "game/dog/PlayerAniController.hpp"
 #include "game/dog/PlayerIndoorManager.hpp"
 #include "game/dog/PlayerInfo.hpp"
+#include "game/dog/TouchBody.hpp"
+#include "game/frame/CameraManager.hpp"
+#include "game/frame/OverviewFraming.hpp"
+#include "game/frame/PLayerStaticCamera.hpp"
 #include "game/frame/PooledEffect.hpp"
 #include "game/frame/ThirdPersonCameraRig.hpp"
+#include "game/runner/RunnerEntryButton.hpp"
+#include "game/scenes/DogShopPanel.hpp"
+#include "game/scenes/RoomGoods.hpp"
+#include "game/scenes/RoomPickups.hpp"
+#include "game/scenes/SceneAudio.hpp"
+#include "game/scenes/Staging.hpp"
 #include "game/scenes/TopBar.hpp"
+#include "game/world/OutDoorEntry.hpp"
 
 namespace game {
 
@@ -37,6 +64,7 @@ using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
 using eng::World;
+namespace palette = style::palette;
 
 // The room: x from -6 to 6 (left to right as the overview camera sees it), z from the open
 // front to the back wall, where the kennels stand.
@@ -46,13 +74,13 @@ constexpr float kBackZ = 4.5f;
 constexpr float kDepth = kBackZ - kFrontZ;
 constexpr float kMidZ = (kBackZ + kFrontZ) * 0.5f;
 constexpr float kWallHeight = 2.6f;
-constexpr float kWallOffset = 0.1f;  // half the wall's thickness
+constexpr float kWallOffset = 0.1f; // half the wall's thickness
 constexpr int kDogCount = 8;
 constexpr float kKennelPitch = 1.05f;
 constexpr float kFirstKennelX = -5.15f;
 constexpr float kKennelZ = 4.02f;
 constexpr float kSlotZ = 3.0f;
-constexpr float kSlotYaw = 90.0f;  // dogs stand side-on to the camera, as the roster turns them
+constexpr float kSlotYaw = 90.0f; // dogs stand side-on to the camera, as the roster turns them
 constexpr float kBackDoorX = 4.6f;
 constexpr float kStoreDoorZ = 2.45f;
 constexpr float kDoorWidth = 1.1f;
@@ -61,148 +89,164 @@ const Vec3 kKennelSize{0.95f, 1.0f, 0.9f};
 constexpr int kControlPadSortOrder = 5;
 constexpr float kControlPadSize = 210;
 constexpr float kControlPadMargin = 36;
+constexpr int kMoodIconSortOrder = 1;
+constexpr float kMoodIconSize = 34;
+// Where a dog stands to eat or drink: behind its bowl, facing the overview.
+const Vec3 kFoodStand{0.25f, 0, -0.85f};
+const Vec3 kWaterStand{0.85f, 0, -0.85f};
 
 // What the dog shop charges for each dog; "DogA" is given on the first run.
-constexpr int kDogPrices[kDogCount] = {100, 200, 300, 400, 500, 600, 800, 1000};
-constexpr Color kRoofColors[kDogCount] = {Color::rgb(0xE4622F), Color::rgb(0x2A9D8F), Color::rgb(0xF6B93B), Color::rgb(0x4A90C8),
-                                          Color::rgb(0xF0525A), Color::rgb(0x4E9A3E), Color::rgb(0x9B6FD1), Color::rgb(0x8A5A3C)};
-constexpr Color kKennelWalls = Color::rgb(0xFCEFD9);
+constexpr const int (&kDogPrices)[kDogCount] = DogCatalogue::kPrices;
+constexpr Color kRoofColors[kDogCount] = {palette::primary, palette::accent,  palette::gold,     palette::sky,
+                                          palette::heart,   palette::success, palette::lavender, palette::wood};
+constexpr Color kKennelWalls = palette::kennelCream;
 
 std::string dogName(int i) { return std::string("Dog") + static_cast<char>('A' + i); }
 float kennelX(int i) { return kFirstKennelX + kKennelPitch * static_cast<float>(i); }
 
-Object& piece(World& world, const std::string& name, HouseModels::MeshPtr mesh, Vec3 position, float yaw = 0,
-              Object* parent = nullptr) {
-    Object& o = world.createObject(name, parent);
-    o.transform().localPosition = position;
-    o.transform().setLocalEulerAngles({0, yaw, 0});
-    o.addComponent<eng::MeshRenderer>(std::move(mesh));
-    return o;
-}
-
-// A solid box the steered dog bumps into.
-eng::BoxCollider& solid(Object& o, Vec3 size, Vec3 center) {
-    auto& box = o.addComponent<eng::BoxCollider>();
-    box.size = size;
-    box.center = center;
-    return box;
-}
-
-// Furniture: the dogs' paths go round it and the steered dog bumps into it.
-void blocks(Object& o, Vec3 size) {
-    auto& obstacle = o.addComponent<eng::NavObstacle>();
-    obstacle.size = size;
-    obstacle.center = {0, size.y * 0.5f, 0};
-    solid(o, size, obstacle.center);
-}
-
-void buildShell(World& world) {
-    Object& floor = piece(world, "Floor", HouseModels::WoodFloor({2 * kHalfWidth, kDepth}), {0, 0, kMidZ});
+// Returns the floor.
+Object& buildShell(World& world) {
+    Object& floor =
+        staging::piece(world, "Floor", HouseModels::WoodFloor({2 * kHalfWidth, kDepth}), {.at = {0, 0, kMidZ}});
     floor.setLayer("Floor");
     auto& walkable = floor.addComponent<eng::NavSurface>();
     walkable.size = {2 * kHalfWidth, 0.2f, kDepth};
     walkable.center = {0, -0.1f, 0};
-    solid(floor, walkable.size, walkable.center);
+    staging::solid(floor, walkable.size, walkable.center);
 
     // The walls stop the steered dog, doorways included: they open onto painted backdrops.
     const float wallLength = 2 * kHalfWidth + 2 * 2 * kWallOffset;
-    Object& back = piece(world, "WallBack", HouseModels::WallWithDoorway(wallLength, kWallHeight, kBackDoorX, kDoorWidth, kDoorHeight),
-                         {0, 0, kBackZ + kWallOffset});
-    solid(back, {wallLength, kWallHeight, 2 * kWallOffset}, {0, kWallHeight * 0.5f, 0});
+    Object& back = staging::piece(
+        world, "WallBack", HouseModels::WallWithDoorway(wallLength, kWallHeight, kBackDoorX, kDoorWidth, kDoorHeight),
+        {.at = {0, 0, kBackZ + kWallOffset}});
+    staging::solid(back, {wallLength, kWallHeight, 2 * kWallOffset}, {0, kWallHeight * 0.5f, 0});
     // Side walls turned to face the room; the left one's +X runs towards the back.
     const float sideLength = kDepth + 2 * kWallOffset;
-    Object& left = piece(world, "WallLeft",
-                         HouseModels::WallWithDoorway(sideLength, kWallHeight, kStoreDoorZ - kMidZ, kDoorWidth, kDoorHeight),
-                         {-kHalfWidth - kWallOffset, 0, kMidZ}, -90);
-    Object& right = piece(world, "WallRight", HouseModels::Wall(sideLength, kWallHeight), {kHalfWidth + kWallOffset, 0, kMidZ}, 90);
-    for (Object* wall : {&left, &right}) solid(*wall, {sideLength, kWallHeight, 2 * kWallOffset}, {0, kWallHeight * 0.5f, 0});
+    Object& left = staging::piece(
+        world, "WallLeft",
+        HouseModels::WallWithDoorway(sideLength, kWallHeight, kStoreDoorZ - kMidZ, kDoorWidth, kDoorHeight),
+        {.at = {-kHalfWidth - kWallOffset, 0, kMidZ}, .yaw = -90});
+    Object& right = staging::piece(world, "WallRight", HouseModels::Wall(sideLength, kWallHeight),
+                                   {.at = {kHalfWidth + kWallOffset, 0, kMidZ}, .yaw = 90});
+    for (Object* wall : {&left, &right})
+        staging::solid(*wall, {sideLength, kWallHeight, 2 * kWallOffset}, {0, kWallHeight * 0.5f, 0});
     // The open front has an invisible edge, so the steered dog cannot walk off the floor.
     Object& edge = world.createObject("FrontEdge");
     edge.transform().localPosition = {0, 0, kFrontZ - kWallOffset};
     edge.setLayer(eng::Layers::kIgnoreRaycast);
-    solid(edge, {wallLength, 1.0f, 2 * kWallOffset}, {0, 0.5f, 0});
+    staging::solid(edge, {wallLength, 1.0f, 2 * kWallOffset}, {0, 0.5f, 0});
 
-    // The two doorways: the garden through the back, the shop street through the left.
+    // The two doorways: the garden through the back, the hall to the shop through the left.
     Object& backDoor = world.createObject("DoorTalk");
     backDoor.transform().localPosition = {kBackDoorX, 0, kBackZ - 0.15f};
     backDoor.setLayer("SceneObj");
-    piece(world, "Garden", HouseModels::Outdoors({1.6f, 2.3f}, Color::rgb(0x8FD16E), Color::rgb(0x9FD8F5)), {kBackDoorX, 0, kBackZ + 0.45f});
-    piece(world, "DoorLeaf", HouseModels::DoorLeaf(kDoorWidth - 0.06f, kDoorHeight - 0.04f, Color::rgb(0x2A9D8F)),
-          {kBackDoorX - kDoorWidth * 0.5f + 0.03f, 0, kBackZ + 0.2f}, -70);
+    staging::piece(world, "Garden", HouseModels::Outdoors({1.6f, 2.3f}, palette::lawn, palette::daySky),
+                   {.at = {kBackDoorX, 0, kBackZ + 0.45f}});
+    staging::piece(world, "DoorLeaf", HouseModels::DoorLeaf(kDoorWidth - 0.06f, kDoorHeight - 0.04f, palette::accent),
+                   {.at = {kBackDoorX - kDoorWidth * 0.5f + 0.03f, 0, kBackZ + 0.2f}, .yaw = -70});
     Object& storeDoor = world.createObject("DoorStore");
     storeDoor.transform().localPosition = {-kHalfWidth + 0.15f, 0, kStoreDoorZ};
     storeDoor.setLayer("SceneObj");
-    piece(world, "Street", HouseModels::Outdoors({1.6f, 2.3f}, Color::rgb(0xD9C7A6), Color::rgb(0xFFD9A0)),
-          {-kHalfWidth - 0.45f, 0, kStoreDoorZ}, -90);
-    piece(world, "StoreSign", HouseModels::PictureFrame({0.9f, 0.34f}, Color::rgb(0xE4622F), Color::rgb(0xF6B93B)),
-          {-kHalfWidth + 0.03f, kDoorHeight + 0.32f, kStoreDoorZ}, -90);
+    const Vec3 hallAt{-kHalfWidth - 2 * kWallOffset, 0, kStoreDoorZ};
+    staging::piece(world, "Hall", HouseModels::Hall({1.5f, 2.2f}, kWallHeight), {.at = hallAt, .yaw = -90});
+    auto& shell =
+        *staging::piece(world, "HallShell", HouseModels::HallShell({1.5f, 2.2f}, kWallHeight, palette::roomBackdrop),
+                        {.at = hallAt, .yaw = -90})
+             .getComponent<eng::MeshRenderer>();
+    shell.material.unlit = true;
+    shell.castShadows = false;
+    staging::piece(world, "StoreSign", HouseModels::PictureFrame({0.9f, 0.34f}, palette::primary, palette::gold),
+                   {.at = {-kHalfWidth + 0.03f, kDoorHeight + 0.32f, kStoreDoorZ}, .yaw = -90});
 
-    piece(world, "WindowA", HouseModels::Window(1.25f, 0.9f, Color::rgb(0xF0525A)), {-3.55f, 1.35f, kBackZ - 0.02f});
-    piece(world, "WindowB", HouseModels::Window(1.25f, 0.9f, Color::rgb(0xF0525A)), {0.65f, 1.35f, kBackZ - 0.02f});
-    piece(world, "Picture", HouseModels::PictureFrame({0.7f, 0.55f}, Color::rgb(0x8A5A3C), Color::rgb(0x2A9D8F)),
-          {-1.45f, 1.85f, kBackZ - 0.03f});
+    staging::piece(world, "WindowA", HouseModels::Window(1.25f, 0.9f, palette::heart),
+                   {.at = {-3.55f, 1.35f, kBackZ - 0.02f}});
+    staging::piece(world, "WindowB", HouseModels::Window(1.25f, 0.9f, palette::heart),
+                   {.at = {0.65f, 1.35f, kBackZ - 0.02f}});
+    staging::piece(world, "Picture", HouseModels::PictureFrame({0.7f, 0.55f}, palette::wood, palette::accent),
+                   {.at = {-1.45f, 1.85f, kBackZ - 0.03f}});
+    return floor;
 }
 
 void buildLivingArea(World& world) {
-    piece(world, "Rug", HouseModels::Rug({2.9f, 2.2f}, Color::rgb(0x2A9D8F), Color::rgb(0xFFF4E0)), {-3.9f, 0, 0.3f}, 90);
-    Object& tv = piece(world, "TV", HouseModels::TvStand(), {-kHalfWidth + 0.3f, 0, 0.3f}, -90);
+    staging::piece(world, "Rug", HouseModels::Rug({2.9f, 2.2f}, palette::accent, palette::background),
+                   {.at = {-3.9f, 0, 0.3f}, .yaw = 90});
+    Object& tv = staging::piece(world, "TV", HouseModels::TvStand(), {.at = {-kHalfWidth + 0.3f, 0, 0.3f}, .yaw = -90});
     tv.setLayer("SceneObj");
-    blocks(tv, {1.7f, 1.5f, 0.5f});
-    Object& screen = piece(world, "Screen", HouseModels::TvScreen(), {0, 1.1f, -0.02f}, 0, &tv);
+    staging::blocks(tv, {1.7f, 1.5f, 0.5f});
+    Object& screen = staging::piece(world, "Screen", HouseModels::TvScreen(), {.at = {0, 1.1f, -0.02f}, .parent = &tv});
     screen.getComponent<eng::MeshRenderer>()->material.unlit = true;
     screen.getComponent<eng::MeshRenderer>()->castShadows = false;
-    blocks(piece(world, "Sofa", HouseModels::Sofa(Color::rgb(0xE4622F)), {-2.2f, 0, 0.3f}, 90), {2.0f, 0.9f, 0.9f});
-    blocks(piece(world, "CoffeeTable", HouseModels::CoffeeTable(), {-3.95f, 0, 0.3f}, 90), {1.1f, 0.5f, 0.6f});
-    blocks(piece(world, "Lamp", HouseModels::FloorLamp(), {-kHalfWidth + 0.4f, 0, 1.45f}), {0.4f, 1.7f, 0.4f});
-    blocks(piece(world, "Bookshelf", HouseModels::Bookshelf(), {-kHalfWidth + 0.17f, 0, -1.15f}, -90), {0.9f, 1.5f, 0.34f});
-    blocks(piece(world, "PlantFront", HouseModels::Plant(), {-kHalfWidth + 0.45f, 0, kFrontZ + 0.8f}), {0.5f, 1.0f, 0.5f});
-    blocks(piece(world, "PlantBack", HouseModels::Plant(), {3.3f, 0, kBackZ - 0.45f}), {0.5f, 1.0f, 0.5f});
-    blocks(piece(world, "PlantCorner", HouseModels::Plant(), {kHalfWidth - 0.45f, 0, kBackZ - 0.45f}), {0.5f, 1.0f, 0.5f});
+    staging::blocks(
+        staging::piece(world, "Sofa", HouseModels::Sofa(palette::primary), {.at = {-2.2f, 0, 0.3f}, .yaw = 90}),
+        {2.0f, 0.9f, 0.9f});
+    staging::blocks(
+        staging::piece(world, "CoffeeTable", HouseModels::CoffeeTable(), {.at = {-3.95f, 0, 0.3f}, .yaw = 90}),
+        {1.1f, 0.5f, 0.6f});
+    staging::blocks(staging::piece(world, "Lamp", HouseModels::FloorLamp(), {.at = {-kHalfWidth + 0.4f, 0, 1.45f}}),
+                    {0.4f, 1.7f, 0.4f});
+    staging::blocks(staging::piece(world, "Bookshelf", HouseModels::Bookshelf(),
+                                   {.at = {-kHalfWidth + 0.2f, 0, -1.15f}, .yaw = -90}),
+                    {0.9f, 1.5f, 0.34f});
+    staging::blocks(
+        staging::piece(world, "PlantFront", HouseModels::Plant(), {.at = {-kHalfWidth + 0.45f, 0, kFrontZ + 0.8f}}),
+        {0.5f, 1.0f, 0.5f});
+    staging::blocks(staging::piece(world, "PlantBack", HouseModels::Plant(), {.at = {3.3f, 0, kBackZ - 0.45f}}),
+                    {0.5f, 1.0f, 0.5f});
+    staging::blocks(
+        staging::piece(world, "PlantCorner", HouseModels::Plant(), {.at = {kHalfWidth - 0.45f, 0, kBackZ - 0.45f}}),
+        {0.5f, 1.0f, 0.5f});
 }
 
 void buildCareSpots(World& world) {
-    piece(world, "BowlMat", HouseModels::Rug({1.3f, 0.6f}, Color::rgb(0xF6B93B), Color::rgb(0xE4622F)), {0.55f, 0, -1.3f});
-    Object& food = piece(world, "PotsFood", HouseModels::Bowl(Color::rgb(0xE4622F), Color::rgb(0x9C5B34), true), {0.25f, 0.02f, -1.3f});
-    Object& water = piece(world, "PotsWater", HouseModels::Bowl(Color::rgb(0x4A90C8), Color::rgb(0x7CC8EE), false), {0.85f, 0.02f, -1.3f});
+    staging::piece(world, "BowlMat", HouseModels::Rug({1.3f, 0.6f}, palette::gold, palette::primary),
+                   {.at = {0.55f, 0, -1.3f}});
+    Object& food = staging::piece(world, "PotsFood", HouseModels::Bowl(palette::primary, palette::kibble, true),
+                                  {.at = {0.25f, 0.02f, -1.3f}});
+    Object& water = staging::piece(world, "PotsWater", HouseModels::Bowl(palette::sky, palette::bowlWater, false),
+                                   {.at = {0.85f, 0.02f, -1.3f}});
     for (Object* bowl : {&food, &water}) {
         bowl->setLayer("Floor");
-        blocks(*bowl, {0.4f, 0.15f, 0.4f});
+        staging::blocks(*bowl, {0.4f, 0.15f, 0.4f});
     }
-    blocks(piece(world, "FoodSack", HouseModels::FoodSack(), {-0.35f, 0, -1.15f}, 15), {0.42f, 0.6f, 0.3f});
+    staging::blocks(staging::piece(world, "FoodSack", HouseModels::FoodSack(), {.at = {-0.35f, 0, -1.15f}, .yaw = 15}),
+                    {0.42f, 0.6f, 0.3f});
 
-    Object& treadmill = piece(world, "Treadmill", HouseModels::Treadmill(), {3.1f, 0, -1.55f});
+    Object& treadmill = staging::piece(world, "Treadmill", HouseModels::Treadmill(), {.at = {3.1f, 0, -1.55f}});
     treadmill.setLayer("SceneObj");
-    blocks(treadmill, {1.6f, 0.4f, 0.72f});
+    staging::blocks(treadmill, {1.6f, 0.4f, 0.72f});
 
     // The washroom corner: tiles, the tub along the right wall, a low half-wall at its back.
-    piece(world, "WashRoomTiles", HouseModels::TileFloor({2.4f, 3.3f}), {kHalfWidth - 1.2f, 0, 0.3f});
-    blocks(piece(world, "Bathtub", HouseModels::Bathtub(), {kHalfWidth - 0.55f, 0, 0.35f}, 90), {1.56f, 0.75f, 0.86f});
-    piece(world, "BathMat", HouseModels::BathMat(), {kHalfWidth - 1.45f, 0, 0.35f}, 90);
-    blocks(piece(world, "TowelRack", HouseModels::TowelRack(), {kHalfWidth - 0.3f, 0, -1.05f}, 90), {0.2f, 1.0f, 0.7f});
-    Object& halfWall = piece(world, "WashRoomWall", HouseModels::Wall(2.4f, 1.1f), {kHalfWidth - 1.2f, 0, 1.95f});
-    blocks(halfWall, {2.4f, 1.1f, 0.2f});
+    staging::piece(world, "WashRoomTiles", HouseModels::TileFloor({2.4f, 3.3f}), {.at = {kHalfWidth - 1.2f, 0, 0.3f}});
+    staging::blocks(
+        staging::piece(world, "Bathtub", HouseModels::Bathtub(), {.at = {kHalfWidth - 0.55f, 0, 0.35f}, .yaw = 90}),
+        {1.56f, 0.75f, 0.86f});
+    staging::piece(world, "BathMat", HouseModels::BathMat(), {.at = {kHalfWidth - 1.45f, 0, 0.35f}, .yaw = 90});
+    staging::blocks(
+        staging::piece(world, "TowelRack", HouseModels::TowelRack(), {.at = {kHalfWidth - 0.3f, 0, -1.05f}, .yaw = 90}),
+        {0.2f, 1.0f, 0.7f});
+    Object& halfWall =
+        staging::piece(world, "WashRoomWall", HouseModels::Wall(2.4f, 1.1f), {.at = {kHalfWidth - 1.2f, 0, 1.95f}});
+    staging::blocks(halfWall, {2.4f, 1.1f, 0.2f});
 }
 
+// The sparkles of a care reward, made once per run.
 Object& buildRewardEffect(World& world) {
-    Object& effect = world.createTemplate("RewardEffect");
-    auto& sparkles = effect.addComponent<eng::ParticleEmitter>();
-    sparkles.playOnStart = false;
-    sparkles.looping = false;
-    sparkles.rate = 0;
-    sparkles.burst = 28;
-    sparkles.lifetimeMin = 0.7f;
-    sparkles.lifetimeMax = 1.2f;
-    sparkles.speedMin = 1.2f;
-    sparkles.speedMax = 2.4f;
-    sparkles.spread = 45;
-    sparkles.gravity = {0, -3.5f, 0};
-    sparkles.startSize = 0.14f;
-    sparkles.endSize = 0.03f;
-    sparkles.startColor = Color::rgb(0xFFD45C);
-    sparkles.endColor = Color::rgb(0xF6B93B, 0.0f);
-    sparkles.shape = eng::ParticleEmitter::Shape::Square;
-    effect.addComponent<PooledEffect>().lifetime = 1.5f;
-    return effect;
+    return staging::templateOnce(world, "RewardEffect", [](Object& effect) {
+        staging::particles(effect, {.playOnStart = false,
+                                    .looping = false,
+                                    .rate = 0,
+                                    .burst = 28,
+                                    .lifetime = {0.7f, 1.2f},
+                                    .speed = {1.2f, 2.4f},
+                                    .spread = 45,
+                                    .gravity = {0, -3.5f, 0},
+                                    .startSize = 0.14f,
+                                    .endSize = 0.03f,
+                                    .startColor = palette::sparkle,
+                                    .endColor = palette::gold.withAlpha(0),
+                                    .shape = eng::ParticleEmitter::Shape::Square});
+        effect.addComponent<PooledEffect>().lifetime = 1.5f;
+    });
 }
 
 // The on-screen pad for steering, in the bottom-left corner; the rig shows it while the player
@@ -229,20 +273,40 @@ ThirdPersonCameraRig& buildCameraRig(World& world) {
     Object& rigObject = world.createObject("CameraRig");
     Object& motor = world.createObject(ThirdPersonCameraRig::kMotorName, &rigObject);
     motor.transform().setLocalEulerAngles({20, 0, 0});
-    Object& cameraObject = world.createObject("PlayerMoveCamera", &motor);
-    auto& camera = cameraObject.addComponent<eng::Camera>();
-    camera.fieldOfView = 55;
-    camera.nearClip = 0.1f;
-    camera.farClip = 40;
-    camera.depth = 1;  // over the overview camera while it shows
-    camera.clear = eng::Camera::Clear::SolidColor;
-    camera.backgroundColor = Color::rgb(0xF3D9B8);
+    eng::Camera& camera = staging::camera(world, "PlayerMoveCamera",
+                                          {.fieldOfView = 55,
+                                           .nearClip = 0.1f,
+                                           .farClip = 40,
+                                           .depth = 1, // over the overview camera while it shows
+                                           .main = false},
+                                          &motor);
     auto& rig = rigObject.addComponent<ThirdPersonCameraRig>();
     rig.camera = &camera;
     rig.onlyWhileSteering = true;
     rig.controlPad = &buildControlPad(world);
     rig.blockingLayers = ~world.layers().mask({"Player", "Toy"});
     return rig;
+}
+
+// What a tap or a swipe finds of a dog: its head, a small trigger of its own, and its body, a
+// solid box on the dog itself (its own steering capsule ignores it). Few shapes, since every
+// trigger is tested against every collider each physics step.
+void addTouchParts(World& world, Object& dog, int i) {
+    Object& head = world.createObject("TouchHead" + std::to_string(i), &dog);
+    head.transform().localPosition = {0, 0.5f, 0.36f};
+    auto& headShape = head.addComponent<eng::SphereCollider>();
+    headShape.radius = 0.17f;
+    headShape.isTrigger = true;
+    auto& heard = head.addComponent<TouchBody>();
+    heard.player_tag = i;
+    heard.CurrentType = TouchBody::TouchType::Heard;
+
+    auto& trunk = dog.addComponent<eng::BoxCollider>();
+    trunk.size = {0.3f, 0.4f, 0.62f};
+    trunk.center = {0, 0.3f, -0.02f};
+    auto& body = dog.addComponent<TouchBody>();
+    body.player_tag = i;
+    body.CurrentType = TouchBody::TouchType::Other;
 }
 
 PLayerBase& buildDog(World& world, int i, const eng::Vec3& at) {
@@ -252,7 +316,7 @@ PLayerBase& buildDog(World& world, int i, const eng::Vec3& at) {
     auto& info = dog.addComponent<PlayerInfo>();
     info.PlayerName = dogName(i);
     info.PlayerPrice = kDogPrices[i];
-    dog.addComponent<PlayerAniController>();
+    auto& animations = dog.addComponent<PlayerAniController>();
     auto& agent = dog.addComponent<eng::NavAgent>();
     agent.speed = 1.2f;
     agent.stoppingDistance = 0.05f;
@@ -263,11 +327,62 @@ PLayerBase& buildDog(World& world, int i, const eng::Vec3& at) {
     dog.addComponent<PLayerMove>();
     auto& ai = dog.addComponent<PLayerIndoorAI>();
     DogModel::Build(world, dog, i);
+    animations.gameobj_animtor = dog.getComponent<eng::Animator>();
+    addTouchParts(world, dog, i);
     dog.setLayerRecursively(world.layers().index("Player"));
     return ai;
 }
 
-void buildKennelsAndDogs(World& world) {
+// A spot point, with the point a dog there turns to face.
+Object& spotPoint(World& world, Object& parent, const std::string& name, Vec3 at, Vec3 face) {
+    Object& spot = world.createObject(name, &parent);
+    spot.transform().setPosition(at);
+    world.createObject("Face", &spot).transform().setPosition(face);
+    return spot;
+}
+
+// The spots a dog goes to by itself: its bowls, the front of its kennel and two places of its
+// own in the open middle of the room.
+Object& buildReactionGroup(World& world, Object& reactions, int i) {
+    Object& group = world.createObject("PlayerReaction" + std::to_string(i), &reactions);
+    const float fi = static_cast<float>(i);
+    const Vec3 rests[] = {{kennelX(i) + 0.25f, 0, 2.2f}, {-1.0f + 0.5f * fi, 0, 1.2f}, {-0.9f + 0.45f * fi, 0, -0.1f}};
+    for (int r = 0; r < 3; ++r) {
+        Object& spot =
+            spotPoint(world, group, "Rest" + std::to_string(r), rests[r], rests[r] + Vec3{0.2f * (fi - 3.5f), 0, -1});
+        spot.addComponent<MoveReaction>()._face_position = spot.children().front();
+    }
+    Object& food = spotPoint(world, group, "Food", kFoodStand, kFoodStand + Vec3{0, 0, -1});
+    auto& eat = food.addComponent<PotsFoodReaction>();
+    eat._move_position = &food;
+    eat._face_position = food.children().front();
+    Object& water = spotPoint(world, group, "Water", kWaterStand, kWaterStand + Vec3{0, 0, -1});
+    auto& drink = water.addComponent<PotsWaterReaction>();
+    drink._move_position = &water;
+    drink._face_position = water.children().front();
+    return group;
+}
+
+Object& billboardTemplate(World& world, const std::string& name, const std::string& sprite, float size, Color c) {
+    return staging::templateOnce(world, name, [&](Object& o) {
+        auto& icon = o.addComponent<eng::SpriteRenderer>();
+        icon.sprite = sprite;
+        icon.size = {size, size};
+        icon.color = c;
+        icon.billboard = true;
+    });
+}
+
+// The dog shop of the top bar sells the room's own dogs, so a purchase joins the roster at once.
+void buildRoomDogShop(World& world, const PlayerIndoorManager& roster) {
+    std::vector<PlayerInfo*> profiles;
+    for (const auto& dog : roster._player_move)
+        if (dog) profiles.push_back(dog->object().getComponent<PlayerInfo>());
+    buildDogShopPanel(world, profiles);
+}
+
+// Returns the steering camera.
+Object& buildKennelsAndDogs(World& world) {
     auto& roster = world.createObject("PlayerIndoorManager").addComponent<PlayerIndoorManager>();
     Object& slots = world.createObject("PlayerPositions");
     Object& reactions = world.createObject("PlayerReactions");
@@ -275,19 +390,19 @@ void buildKennelsAndDogs(World& world) {
     for (int i = 0; i < kDogCount; ++i) {
         const float x = kennelX(i);
         Object& kennel =
-            piece(world, "Kennel" + std::to_string(i), HouseModels::Kennel(kKennelWalls, kRoofColors[i], kRoofColors[i]), {x, 0, kKennelZ});
-        blocks(kennel, kKennelSize);
+            staging::piece(world, "Kennel" + std::to_string(i),
+                           HouseModels::Kennel(kKennelWalls, kRoofColors[i], kRoofColors[i]), {.at = {x, 0, kKennelZ}});
+        staging::blocks(kennel, kKennelSize);
         // Tapping the kennel selects the dog living in it.
         Object& kennelFloor = world.createObject("KennelFloor" + std::to_string(i), &kennel);
         kennelFloor.setLayer("SceneObj");
-        solid(kennelFloor, kKennelSize, {0, kKennelSize.y * 0.5f, 0}).isTrigger = true;
+        staging::solid(kennelFloor, kKennelSize, {0, kKennelSize.y * 0.5f, 0}).isTrigger = true;
         kennelFloor.addComponent<PLayerHouseGround>().player_tag = i;
         Object& slot = world.createObject("PlayerPosition" + std::to_string(i), &slots);
         slot.transform().localPosition = {x, 0, kSlotZ};
         slot.transform().setLocalEulerAngles({0, kSlotYaw, 0});
         roster._playerposition.emplace_back(&slot);
-        // The room spots each dog walks to by itself are added to its group with the care spots.
-        roster._player_reaction.emplace_back(&world.createObject("PlayerReaction" + std::to_string(i), &reactions));
+        roster._player_reaction.emplace_back(&buildReactionGroup(world, reactions, i));
         Object& keeper = world.createObject("DirtyManager" + std::to_string(i), &dirt);
         keeper.transform().localPosition = {x, 0, kSlotZ - 0.8f};
         auto& dirty = keeper.addComponent<DirtyManager>();
@@ -312,53 +427,127 @@ void buildKennelsAndDogs(World& world) {
     roster._camera = rig;
     for (const auto& dog : roster._player_move) dog->getComponent<PLayerMove>()->_camera = rig;
     roster.rewardeffect = &buildRewardEffect(world);
+
+    // Each dog's mood face floats over it, on a layer of its own under the panels.
+    eng::UiCanvas& moods = style::canvas(world, "MoodIcons", kMoodIconSortOrder);
+    if (auto* atlas = world.service<eng::SpriteAtlas>()) MoodIcons::addTo(*atlas);
+    Object& heart = billboardTemplate(world, "PetHeart", "heart", 0.24f, palette::white);
+    const eng::AudioClipPtr bark = SynthBank::of(world).clip("bark");
+    for (int i = 0; i < kDogCount; ++i) {
+        Object& o = world.createObject("Mood" + dogName(i), &moods.object());
+        auto& icon = o.addComponent<eng::UiImage>();
+        icon.size = {kMoodIconSize, kMoodIconSize};
+        icon.sprite = "Happy1";
+        icon.raycastTarget = false;
+        o.setActive(false);
+        auto* ai = roster._player_move[static_cast<std::size_t>(i)]->getComponent<PLayerIndoorAI>();
+        ai->playertitle = &icon;
+        ai->_heart = &heart;
+        ai->leftclip = ai->rightclip = ai->frontclip = ai->backclip = bark;
+    }
+    buildRoomDogShop(world, roster);
+    return rig.camera->object();
 }
 
-void buildCameraAndLight(World& world) {
-    Object& cameraObject = world.createObject("MapCamera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().localPosition = {0.0f, 7.3f, -6.0f};
-    cameraObject.transform().lookAt({0.0f, 0.2f, 1.75f});
-    auto& camera = cameraObject.addComponent<eng::Camera>();
-    camera.fieldOfView = 46;
-    camera.nearClip = 0.5f;
-    camera.farClip = 60;
-    camera.clear = eng::Camera::Clear::SolidColor;
-    camera.backgroundColor = Color::rgb(0xF3D9B8);
+// The four cameras, one per mode of the room; the camera manager shows one at a time.
+void buildCameraAndLight(World& world, Object& steeringCamera) {
+    const Vec3 mapAt{0.0f, 9.0f, -8.6f};
+    const Vec3 mapLooksAt{0.0f, 0.3f, 1.5f};
+    Object& map =
+        staging::camera(world, "MapCamera",
+                        {.position = mapAt, .lookAt = mapLooksAt, .fieldOfView = 46, .nearClip = 0.5f, .farClip = 60})
+            .object();
+    // The whole room at any window shape: the front corners of the floor and the tops of the
+    // back wall's ends, so the TV on the left and the tub on the right always show.
+    auto& framing = map.addComponent<OverviewFraming>();
+    framing.keepInView = {
+        {-kHalfWidth - 0.25f, 0, kFrontZ - 0.1f},           {kHalfWidth + 0.25f, 0, kFrontZ - 0.1f},
+        {-kHalfWidth - 0.25f, kWallHeight, kBackZ + 0.2f},  {kHalfWidth + 0.25f, kWallHeight, kBackZ + 0.2f},
+        {-kHalfWidth - 0.25f, kWallHeight, kFrontZ + 0.4f}, {kHalfWidth + 0.25f, kWallHeight, kFrontZ + 0.4f}};
 
-    // The fixed views: the overview itself and one in front of each kennel, looking at its dog.
-    auto& glide = cameraObject.addComponent<PLayerStaticCamera>();
-    glide._camera = &cameraObject;
+    // The fixed view on the selected dog: it flies from the map camera's pose to the dog's
+    // viewpoint and back.
+    Object& fixed = staging::camera(world, "PlayerStaticCamera",
+                                    {.position = mapAt,
+                                     .lookAt = mapLooksAt,
+                                     .fieldOfView = 46,
+                                     .nearClip = 0.3f,
+                                     .farClip = 60,
+                                     .main = false})
+                        .object();
+    fixed.addComponent<PLayerStaticCamera>()._camera = &fixed;
+    fixed.setActive(false);
+
+    Object& wash = staging::camera(world, "WashRoomCamera",
+                                   {.position = {kHalfWidth - 3.1f, 2.0f, 0.1f},
+                                    .lookAt = Vec3{kHalfWidth - 0.6f, 0.45f, 0.35f},
+                                    .fieldOfView = 50,
+                                    .nearClip = 0.3f,
+                                    .farClip = 60,
+                                    .main = false})
+                       .object();
+    wash.setActive(false);
+
+    steeringCamera.setActive(false);
+
+    // One viewpoint in front of each kennel, looking at its dog.
     Object& views = world.createObject("CameraViewPoints");
     Object& overview = world.createObject("MapViewPoint", &views);
-    overview.transform().setPosition(cameraObject.transform().position());
-    overview.transform().setRotation(cameraObject.transform().rotation());
+    overview.transform().setPosition(map.transform().position());
+    overview.transform().setRotation(map.transform().rotation());
+    // Made inactive and switched on once wired, so its creation sees the map camera.
+    Object& managerObject = world.createObject("CameraManager");
+    managerObject.setActive(false);
+    auto& cameras = managerObject.addComponent<CameraManager>();
     for (int i = 0; i < kDogCount; ++i) {
         Object& view = world.createObject("ViewPoint" + std::to_string(i), &views);
         view.transform().localPosition = {kennelX(i) + 0.5f, 1.2f, kSlotZ - 1.9f};
         view.transform().lookAt({kennelX(i), 0.4f, kSlotZ});
+        cameras._cameramoveposition.emplace_back(&view);
     }
+    cameras._mapmovecamera = &map;
+    cameras._playermovecamera = &steeringCamera;
+    cameras._playerstaticcamera = &fixed;
+    cameras._playewashroomcamera = &wash;
+    managerObject.setActive(true);
 
-    Object& sun = world.createObject("Sun");
-    sun.transform().setLocalEulerAngles({55, 8, 0});
-    auto& light = sun.addComponent<eng::Light>();
-    light.color = Color::rgb(0xFFF1DC);
-    light.intensity = 0.85f;
-    light.ambientColor = Color::rgb(0xFFE6CC);
-    light.ambientIntensity = 0.8f;
-    light.shadowStrength = 0.45f;
+    staging::sun(world, {.pitch = 55, .yaw = 8});
+}
+
+// The mode controller with its fade, the touch reader and the floor's tap marker.
+void buildModesAndTouch(World& world, Object& floor) {
+    Object& modes = world.createObject("GameIndoorControl");
+    modes.addComponent<GameIndoorControl>()._select_clip = SynthBank::of(world).clip("bark");
+    modes.addComponent<IndoorModeKeys>();
+    auto& fade = world.createObject("FadeIn").addComponent<FadeIn>();
+    fade.BaseColor = palette::background;
+    fade.FadeInTime = 0.6f;
+    fade.Duration = 0.8f;
+    world.createObject("GLIptController").addComponent<GLIptController>();
+
+    auto& ground = floor.addComponent<PlaceTargetWithMouse>();
+    ground.target = &world.createObject("FloorTarget");
+    Object& arrow = billboardTemplate(world, "TargetArrow", "arrow_down", 0.4f, palette::gold);
+    arrow.getComponent<eng::SpriteRenderer>()->pivot = {0.5f, 0}; // pointing down at the mark, above the floor
+    ground._effect_arrow = &arrow;
 }
 
 } // namespace
 
 void buildLivingRoomScene(World& world) {
     eng::NavSystem::of(world);
-    buildShell(world);
+    Object& floor = buildShell(world);
     buildLivingArea(world);
     buildCareSpots(world);
-    buildKennelsAndDogs(world);
-    buildCameraAndLight(world);
+    buildRoomGoods(world);
+    buildRoomPickups(world);
+    buildAudioManager(world, {"music_house", "music_menu"});
+    Object& steeringCamera = buildKennelsAndDogs(world);
+    buildCameraAndLight(world, steeringCamera);
     buildTopBar(world);
+    buildModesAndTouch(world, floor);
+    RunnerEntryButton::Build(world);
+    buildOutDoorEntry(world);
 }
 
 } // namespace game

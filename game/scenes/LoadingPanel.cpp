@@ -10,6 +10,7 @@
 #include "engine/ui/UiProgressBar.hpp"
 #include "engine/ui/UiTween.hpp"
 #include "game/ads/MobileAdsManager.hpp"
+#include "game/content/GameTexts.hpp"
 #include "game/content/Style.hpp"
 #include "game/frame/GameControl.hpp"
 #include "game/frame/SceneController.hpp"
@@ -21,15 +22,6 @@ using namespace style;
 
 // Above every other screen, advert overlays included: nothing shows through a change.
 constexpr int kLoadingSortOrder = 1000;
-
-constexpr std::array<const char*, 6> kTips{
-    "Tip: a dog that has eaten and drunk is ready for the next day.",
-    "Tip: drag the food and the water from the dog panel onto the bowls.",
-    "Tip: a clean floor makes for a happy dog.",
-    "Tip: watch a short video by the coin counter for free coins.",
-    "Tip: every day your dogs grow, and so does your level.",
-    "Tip: the TV opens the mini-games. Coins won there buy new dogs.",
-};
 
 void bobbing(eng::Object& o, eng::UiTween::Property property, eng::Vec2 from, eng::Vec2 to, float seconds) {
     auto& tween = o.addComponent<eng::UiTween>();
@@ -67,7 +59,8 @@ SceneController& buildLoadingPanel(eng::World& world) {
     bobbing(paw.object(), eng::UiTween::Property::Rotation, {-12, 0}, {12, 0}, 0.45f);
     bobbing(disc.object(), eng::UiTween::Property::Scale, {1, 1}, {1.06f, 1.06f}, 0.45f);
 
-    eng::UiLabel& title = label(p, "Title", {340, 0, 600, 48}, "Loading\u2026", TextRole::Heading, eng::TextAlign::Center);
+    eng::UiLabel& title = label(p, "Title", {340, 0, 600, 48}, GameTexts::text(world, term::Loading), TextRole::Heading,
+                                eng::TextAlign::Center);
     title.setAnchor({0.5f, 0.5f});
     title.setPosition({0, 0});
 
@@ -79,8 +72,9 @@ SceneController& buildLoadingPanel(eng::World& world) {
     percent.setPosition({290, 62});
 
     // A different tip each time, without drawing from the game's random numbers.
-    const std::size_t tipIndex = static_cast<std::size_t>(world.time().frameCount() % kTips.size());
-    eng::UiLabel& tip = label(p, "Tip", {0, 0, 760, 30}, kTips[tipIndex], TextRole::Body, eng::TextAlign::Center);
+    const std::size_t tipIndex = static_cast<std::size_t>(world.time().frameCount() % term::LoadingTips.size());
+    eng::UiLabel& tip = label(p, "Tip", {0, 0, 760, 30}, GameTexts::text(world, term::LoadingTips[tipIndex]),
+                              TextRole::Body, eng::TextAlign::Center);
     tip.color = palette::inkSoft;
     tip.setAnchor({0.5f, 0.5f});
     tip.setPosition({0, 126});

@@ -7,11 +7,15 @@
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiLabel.hpp"
 #include "engine/ui/UiTween.hpp"
+#include "game/ads/AnalyticsSetup.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/content/DogModel.hpp"
+#include "game/content/GameTexts.hpp"
 #include "game/content/HouseModels.hpp"
 #include "game/content/Style.hpp"
 #include "game/frame/UISplash.hpp"
+#include "game/scenes/FrameRateOverlay.hpp"
+#include "game/scenes/Staging.hpp"
 
 namespace game {
 
@@ -29,28 +33,17 @@ void fadeIn(eng::Object& o, float delay) {
 }
 
 void buildStage(eng::World& world) {
-    eng::Object& cameraObject = world.createObject("SplashCamera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().localPosition = {0.0f, 1.25f, -3.1f};
-    cameraObject.transform().lookAt({0.0f, 0.62f, 0.0f});
-    auto& camera = cameraObject.addComponent<eng::Camera>();
-    camera.fieldOfView = 34;
-    camera.nearClip = 0.1f;
-    camera.farClip = 30;
-    camera.clear = eng::Camera::Clear::SolidColor;
-    camera.backgroundColor = palette::background;
+    staging::camera(world, "SplashCamera",
+                    {.position = {0.0f, 1.25f, -3.1f},
+                     .lookAt = eng::Vec3{0.0f, 0.62f, 0.0f},
+                     .fieldOfView = 34,
+                     .nearClip = 0.1f,
+                     .farClip = 30,
+                     .background = palette::background});
+    staging::sun(world,
+                 {.pitch = 50, .yaw = -25, .intensity = 0.8f, .ambientIntensity = 0.85f, .shadowStrength = 0.35f});
 
-    eng::Object& sun = world.createObject("Sun");
-    sun.transform().setLocalEulerAngles({50, -25, 0});
-    auto& light = sun.addComponent<eng::Light>();
-    light.color = eng::Color::rgb(0xFFF1DC);
-    light.intensity = 0.8f;
-    light.ambientColor = eng::Color::rgb(0xFFE6CC);
-    light.ambientIntensity = 0.85f;
-    light.shadowStrength = 0.35f;
-
-    eng::Object& rug = world.createObject("Rug");
-    rug.addComponent<eng::MeshRenderer>(HouseModels::Rug({1.7f, 1.1f}, palette::accent, palette::surface));
+    staging::piece(world, "Rug", HouseModels::Rug({1.7f, 1.1f}, palette::accent, palette::surface));
 
     eng::Object& dog = world.createObject("DogA");
     dog.transform().setLocalEulerAngles({0, 215, 0});
@@ -60,13 +53,16 @@ void buildStage(eng::World& world) {
 
 void buildSplashScene(eng::World& world) {
     world.createObject("MobileAdsManager").addComponent<MobileAdsManager>();
+    world.createObject("AnalyticsSetup").addComponent<AnalyticsSetup>();
+    buildFrameRateOverlay(world);
     buildStage(world);
 
     eng::UiCanvas& canvas = style::canvas(world, "SplashCanvas");
     eng::Object& root = canvas.object();
     root.addComponent<UISplash>();
 
-    eng::UiLabel& title = label(root, "Title", {0, 0, 900, 110}, "Pet House", TextRole::Display, eng::TextAlign::Center);
+    eng::UiLabel& title = label(root, "Title", {0, 0, 900, 110}, GameTexts::text(world, term::GameTitle),
+                                TextRole::Display, eng::TextAlign::Center);
     title.fontSize = 96;
     title.color = palette::primary;
     title.shadowColor = palette::shadow;
@@ -75,8 +71,8 @@ void buildSplashScene(eng::World& world) {
     title.setPosition({0, 118});
     fadeIn(title.object(), 0);
 
-    eng::UiLabel& tagline = label(root, "Tagline", {0, 0, 900, 40}, "Dogs to love, a house to share", TextRole::Title,
-                                  eng::TextAlign::Center);
+    eng::UiLabel& tagline = label(root, "Tagline", {0, 0, 900, 40}, GameTexts::text(world, term::SplashTagline),
+                                  TextRole::Title, eng::TextAlign::Center);
     tagline.color = palette::inkSoft;
     tagline.setAnchor({0.5f, 0});
     tagline.setPosition({0, 196});

@@ -9,9 +9,12 @@
 #include "engine/ui/UiProgressBar.hpp"
 #include "engine/ui/UiTween.hpp"
 #include "game/ads/AdsVedio.hpp"
+#include "game/content/GameTexts.hpp"
 #include "game/content/Style.hpp"
 #include "game/frame/UIControl.hpp"
+#include "game/frame/UISetting.hpp"
 #include "game/scenes/LoadingPanel.hpp"
+#include "game/scenes/SettingsPanel.hpp"
 
 namespace game {
 
@@ -36,6 +39,8 @@ void tintIcon(eng::UiButton& b, eng::Color c) {
     if (auto* o = b.object().findChild("Icon")) o->getComponent<eng::UiImage>()->color = c;
 }
 
+} // namespace
+
 void buildCoinsPanel(eng::World& world) {
     eng::UiCanvas& canvas = style::canvas(world, "CoinsPanelCanvas", kCoinsPanelSortOrder);
     auto& ads = canvas.object().addComponent<AdsVedio>();
@@ -45,7 +50,8 @@ void buildCoinsPanel(eng::World& world) {
     dialog.setAnchor({0.5f, 0.5f});
     dialog.setPosition({0, 0});
     eng::Object& d = dialog.object();
-    label(d, "Title", {24, 20, 432, 40}, "Free coins", TextRole::Heading, eng::TextAlign::Center);
+    label(d, "Title", {24, 20, 432, 40}, GameTexts::text(world, term::CoinsTitle), TextRole::Heading,
+          eng::TextAlign::Center);
     eng::UiImage& coin = icon(d, "Coin", {200, 74, 80, 80}, "coin");
     auto& spin = coin.object().addComponent<eng::UiTween>();
     spin.property = eng::UiTween::Property::Scale;
@@ -55,10 +61,11 @@ void buildCoinsPanel(eng::World& world) {
     spin.ease = eng::Ease::InOutSine;
     spin.loop = eng::TweenLoop::PingPong;
     spin.playOnEnable = true;
-    eng::UiLabel& text = label(d, "Text", {40, 160, 400, 56}, "Watch a short video and get\n30 to 49 coins.", TextRole::Body,
+    eng::UiLabel& text = label(d, "Text", {40, 160, 400, 56}, GameTexts::text(world, term::CoinsOffer), TextRole::Body,
                                eng::TextAlign::Center);
     text.color = palette::inkSoft;
-    eng::UiButton& watch = button(d, "ButtonWatch", {120, 232, 240, 64}, "Watch", ButtonKind::Primary, "play");
+    eng::UiButton& watch = button(d, "ButtonWatch", {120, 232, 240, 64}, GameTexts::text(world, term::CoinsWatch),
+                                  ButtonKind::Primary, "play");
     watch.addListener(ads, &AdsVedio::ShowVideo);
     eng::UiButton& close = iconButton(d, "ButtonClose", {448, 32}, "close", ButtonKind::Danger, 44);
     close.addListener(ads, &AdsVedio::Close);
@@ -66,8 +73,6 @@ void buildCoinsPanel(eng::World& world) {
     scrim.object().setActive(false);
     ads.panel = &scrim.object();
 }
-} // namespace
-
 void buildTopBar(eng::World& world) {
     buildSceneFlow(world, "Scene_LivingRoom");
 
@@ -75,8 +80,8 @@ void buildTopBar(eng::World& world) {
     eng::Object& root = canvas.object();
     auto& bar = root.addComponent<UIControl>();
 
-    eng::UiButton& back = iconButton(root, "ButtonBack", {24 + kRoundButton * 0.5f, kBarTop + kBarHeight * 0.5f}, "back",
-                                     ButtonKind::Secondary, kRoundButton);
+    eng::UiButton& back = iconButton(root, "ButtonBack", {24 + kRoundButton * 0.5f, kBarTop + kBarHeight * 0.5f},
+                                     "back", ButtonKind::Secondary, kRoundButton);
     tintIcon(back, palette::ink);
     back.addListener(bar, &UIControl::ButtonBack);
 
@@ -84,7 +89,8 @@ void buildTopBar(eng::World& world) {
     eng::UiPanel& coins = panel(root, "Coins", {100, kBarTop, 220, kBarHeight}, PanelKind::Pill);
     icon(coins.object(), "CoinIcon", {8, 8, 44, 44}, "coin");
     eng::UiLabel& coinLabel = label(coins.object(), "CoinLabel", {60, 0, 100, kBarHeight}, "0", TextRole::Title);
-    eng::UiButton& coinButton = iconButton(coins.object(), "ButtonCoin", {190, kBarHeight * 0.5f}, "play", ButtonKind::Accent, 46);
+    eng::UiButton& coinButton =
+        iconButton(coins.object(), "ButtonCoin", {190, kBarHeight * 0.5f}, "play", ButtonKind::Accent, 46);
     coinButton.addListener(bar, &UIControl::ButtonCoin);
 
     // Level on a star, then the day and the experience bar towards the next level.
@@ -92,16 +98,19 @@ void buildTopBar(eng::World& world) {
     eng::Object& p = progress.object();
     icon(p, "LevelStar", {6, 3, 54, 54}, "star");
     eng::UiLabel& level = label(p, "LevelLabel", {6, 7, 54, 50}, "0", TextRole::Title, eng::TextAlign::Center);
-    eng::UiLabel& levelCaption = label(p, "LevelCaption", {68, 6, 60, 22}, "Level", TextRole::Caption);
+    eng::UiLabel& levelCaption =
+        label(p, "LevelCaption", {68, 6, 60, 22}, GameTexts::text(world, term::TopBarLevel), TextRole::Caption);
     levelCaption.color = palette::inkSoft;
-    eng::UiLabel& dayCaption = label(p, "DayCaption", {160, 6, 60, 22}, "Day", TextRole::Caption, eng::TextAlign::Right);
+    eng::UiLabel& dayCaption = label(p, "DayCaption", {160, 6, 60, 22}, GameTexts::text(world, term::TopBarDay),
+                                     TextRole::Caption, eng::TextAlign::Right);
     dayCaption.color = palette::inkSoft;
     eng::UiLabel& day = label(p, "DayLabel", {224, 4, 56, 26}, "0", TextRole::Body);
     day.bold = true;
     eng::UiProgressBar& experience = progressBar(p, "Experience", {68, 33, 212, 16}, 0, palette::gold);
 
     // Ways out of the room, right to left, and the end of the day.
-    eng::UiButton& nextDay = button(root, "ButtonNextDay", {0, 0, 190, kBarHeight}, "Next day", ButtonKind::Primary, "arrow_right");
+    eng::UiButton& nextDay = button(root, "ButtonNextDay", {0, 0, 190, kBarHeight},
+                                    GameTexts::text(world, term::TopBarNextDay), ButtonKind::Primary, "arrow_right");
     fromTopRight(nextDay, 24, kBarTop);
     nextDay.addListener(bar, &UIControl::ButtonNextDay);
 
@@ -112,9 +121,10 @@ void buildTopBar(eng::World& world) {
         bool available;
     };
     const Exit exits[] = {
-        {"ButtonShop", "shop_bag", &UIControl::ButtonShop, false},   // the dog shop comes with its own screen
+        {"ButtonShop", "paw", &UIControl::ButtonShop, true},
         {"ButtonAr", "camera", &UIControl::OpenArScene, world.scenes().has(bar.scene_ar)},
         {"ButtonLittleGame", "tv", &UIControl::ButtonLittleGame, world.scenes().has(bar.scene1)},
+        {"ButtonStore", "shop_bag", &UIControl::ButtonStore, world.scenes().has(bar.scene_store)},
     };
     float right = 24 + 190 + 16;
     for (const Exit& exit : exits) {
@@ -125,6 +135,10 @@ void buildTopBar(eng::World& world) {
         b.interactable = exit.available;
         right += kRoundButton + 12;
     }
+    eng::UiButton& gear = iconButton(root, "ButtonSetting", {0, 0}, "gear", ButtonKind::Secondary, kRoundButton);
+    tintIcon(gear, palette::ink);
+    fromTopRight(gear, right, kBarTop);
+    gear.addListener(buildSettingsPanel(world), &UISetting::ButtonOpen);
 
     bar._coin_label = &coinLabel;
     bar._expreience = &experience;

@@ -54,7 +54,7 @@ bool SdlAudioOutput::open(std::string& reason) {
     want.freq = eng::kAudioOutputRate;
     want.format = AUDIO_F32SYS;
     want.channels = eng::kAudioOutputChannels;
-    want.samples = 512;  // about 11 ms: what the game sees is at most that far from what is heard
+    want.samples = 256; // about 5 ms: a press is heard well within 30 ms (docs/benchmarks.md)
     want.callback = pull;
     want.userdata = renderer_.get();
     SDL_AudioSpec have{};
@@ -74,7 +74,7 @@ bool SdlAudioOutput::open(std::string& reason) {
 
 void SdlAudioOutput::close() {
     if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);  // returns once the callback has finished for good
+        SDL_CloseAudioDevice(device_); // returns once the callback has finished for good
         device_ = 0;
     }
     if (renderer_) renderer_->setPulledByDevice(false);

@@ -22,8 +22,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (old_.empty()) unsetenv(name_);
-        else setenv(name_, old_.c_str(), 1);
+        if (old_.empty())
+            unsetenv(name_);
+        else
+            setenv(name_, old_.c_str(), 1);
     }
 
 private:
@@ -64,7 +66,7 @@ TEST(DesktopBackend, F12SavesAScreenshotIntoTheDataFolder) {
         SDL_PushEvent(&press);
         w.step();
         EXPECT_TRUE(w->input().keyDown(eng::Key::F12));
-    }   // the backend waits for the file to be written
+    } // the backend waits for the file to be written
     int pictures = 0;
     for (const auto& entry : fs::directory_iterator(folder))
         pictures += entry.path().extension() == ".png" && fs::file_size(entry.path()) > 0;

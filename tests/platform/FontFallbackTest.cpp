@@ -25,7 +25,7 @@ TEST(FontFallback, NoFontAtAllDrawsNothingAndNeverCrashes) {
     EXPECT_EQ(w.log().count(eng::LogLevel::Warning), 1);
     EXPECT_EQ(text.layout.width("Hello", 20, false), 0.0f);
     EXPECT_TRUE(text.layout.layout("Hello\nworld", 20, true, eng::TextAlign::Center).glyphs.empty());
-    EXPECT_EQ(w.log().count(eng::LogLevel::Warning), 1);   // still just the one
+    EXPECT_EQ(w.log().count(eng::LogLevel::Warning), 1); // still just the one
 }
 
 TEST(TextLayout, MeasuresWhatItPlacesLineByLine) {
@@ -33,7 +33,7 @@ TEST(TextLayout, MeasuresWhatItPlacesLineByLine) {
     platform::Typesetter text;
     ASSERT_TRUE(text.fonts.available());
     const float one = text.layout.width("Coins", 24, true);
-    EXPECT_GT(one, text.layout.width("Coins", 24, false));     // bold is wider
+    EXPECT_GT(one, text.layout.width("Coins", 24, false)); // bold is wider
     EXPECT_NEAR(text.layout.width("Coins", 48, true), one * 2, 3.0f);
     // Two lines: as wide as the wider line, twice the line height, right-aligned lines end together.
     const auto block = text.layout.layout("Hi\nCoins", 24, true, eng::TextAlign::Right);

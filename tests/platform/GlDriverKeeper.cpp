@@ -9,7 +9,8 @@
 namespace {
 
 void* keepDriverLoaded() {
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib64/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
+    for (const char* path :
+         {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib64/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
         if (void* handle = dlopen(path, RTLD_LAZY | RTLD_NODELETE)) return handle;
     return nullptr;
 }

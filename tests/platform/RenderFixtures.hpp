@@ -13,8 +13,8 @@
 
 namespace eng::test {
 
-inline Object& addMesh(World& world, const std::string& name, std::shared_ptr<Mesh> mesh, Vec3 position, Color color = {},
-                       Vec3 euler = {}) {
+inline Object& addMesh(World& world, const std::string& name, std::shared_ptr<Mesh> mesh, Vec3 position,
+                       Color color = {}, Vec3 euler = {}) {
     Object& o = world.createObject(name);
     o.transform().setPosition(position);
     o.transform().setEulerAngles(euler);
@@ -25,21 +25,23 @@ inline Object& addMesh(World& world, const std::string& name, std::shared_ptr<Me
 }
 
 inline std::shared_ptr<Mesh> buildDogMesh() {
-    const Color fur = Color::rgb(0xd9a066), light = Color::rgb(0xf3dcc0), dark = Color::rgb(0x3a2a20), pink = Color::rgb(0xf08a9a);
+    const Color fur = Color::rgb(0xd9a066), light = Color::rgb(0xf3dcc0), dark = Color::rgb(0x3a2a20),
+                pink = Color::rgb(0xf08a9a);
     MeshBuilder b;
     b.roundSegments = 10;
-    b.capsule(0.28f, 0.95f, fur, {.position = {0, 0.55f, 0}, .rotation = {90, 0, 0}})                  // body
-        .roundedBox({0.42f, 0.38f, 0.42f}, 0.14f, fur, {.position = {0, 0.95f, -0.5f}})                   // head
-        .roundedBox({0.26f, 0.2f, 0.22f}, 0.08f, light, {.position = {0, 0.88f, -0.74f}})                 // muzzle
-        .sphere(0.05f, dark, {.position = {0, 0.93f, -0.86f}})                                            // nose
-        .sphere(0.045f, dark, {.position = {-0.11f, 1.04f, -0.71f}})                                      // eyes
+    b.capsule(0.28f, 0.95f, fur, {.position = {0, 0.55f, 0}, .rotation = {90, 0, 0}})     // body
+        .roundedBox({0.42f, 0.38f, 0.42f}, 0.14f, fur, {.position = {0, 0.95f, -0.5f}})   // head
+        .roundedBox({0.26f, 0.2f, 0.22f}, 0.08f, light, {.position = {0, 0.88f, -0.74f}}) // muzzle
+        .sphere(0.05f, dark, {.position = {0, 0.93f, -0.86f}})                            // nose
+        .sphere(0.045f, dark, {.position = {-0.11f, 1.04f, -0.71f}})                      // eyes
         .sphere(0.045f, dark, {.position = {0.11f, 1.04f, -0.71f}})
-        .roundedBox({0.1f, 0.26f, 0.16f}, 0.05f, dark, {.position = {-0.24f, 1.02f, -0.46f}, .rotation = {0, 0, 20}})   // ears
+        .roundedBox({0.1f, 0.26f, 0.16f}, 0.05f, dark,
+                    {.position = {-0.24f, 1.02f, -0.46f}, .rotation = {0, 0, 20}}) // ears
         .roundedBox({0.1f, 0.26f, 0.16f}, 0.05f, dark, {.position = {0.24f, 1.02f, -0.46f}, .rotation = {0, 0, -20}})
-        .roundedBox({0.12f, 0.03f, 0.1f}, 0.015f, pink, {.position = {0, 0.8f, -0.8f}})                   // tongue
-        .capsule(0.06f, 0.4f, fur, {.position = {0, 0.78f, 0.55f}, .rotation = {-40, 0, 0}});            // tail
+        .roundedBox({0.12f, 0.03f, 0.1f}, 0.015f, pink, {.position = {0, 0.8f, -0.8f}})       // tongue
+        .capsule(0.06f, 0.4f, fur, {.position = {0, 0.78f, 0.55f}, .rotation = {-40, 0, 0}}); // tail
     for (float x : {-0.16f, 0.16f})
-        for (float z : {-0.3f, 0.3f}) b.capsule(0.085f, 0.45f, fur, {.position = {x, 0.22f, z}});      // legs
+        for (float z : {-0.3f, 0.3f}) b.capsule(0.085f, 0.45f, fur, {.position = {x, 0.22f, z}}); // legs
     return b.buildShared();
 }
 
@@ -60,21 +62,26 @@ inline Camera& buildToyRoom(World& world) {
 
     MeshBuilder floorB;
     floorB.box({10, 0.2f, 8}, Color::rgb(0xc99a6b), {.position = {0, -0.1f, 0}});
-    for (int i = -4; i <= 4; ++i) floorB.box({0.02f, 0.01f, 8}, Color::rgb(0xb8895c), {.position = {static_cast<float>(i), 0.0f, 0}});
+    for (int i = -4; i <= 4; ++i)
+        floorB.box({0.02f, 0.01f, 8}, Color::rgb(0xb8895c), {.position = {static_cast<float>(i), 0.0f, 0}});
     addMesh(world, "Floor", floorB.buildShared(), {0, 0, 0});
-    addMesh(world, "WallBack", MeshBuilder{}.box({10, 3.5f, 0.2f}, Color::rgb(0xa8d5c8)).buildShared(), {0, 1.75f, 4.1f});
-    addMesh(world, "WallLeft", MeshBuilder{}.box({0.2f, 3.5f, 8}, Color::rgb(0xbfe3d8)).buildShared(), {-5.1f, 1.75f, 0});
-    addMesh(world, "Rug", MeshBuilder{}.roundedBox({3.2f, 0.04f, 2.2f}, 0.02f, Color::rgb(0xe86a5c)).buildShared(), {0.3f, 0.02f, 0.2f});
+    addMesh(world, "WallBack", MeshBuilder{}.box({10, 3.5f, 0.2f}, Color::rgb(0xa8d5c8)).buildShared(),
+            {0, 1.75f, 4.1f});
+    addMesh(world, "WallLeft", MeshBuilder{}.box({0.2f, 3.5f, 8}, Color::rgb(0xbfe3d8)).buildShared(),
+            {-5.1f, 1.75f, 0});
+    addMesh(world, "Rug", MeshBuilder{}.roundedBox({3.2f, 0.04f, 2.2f}, 0.02f, Color::rgb(0xe86a5c)).buildShared(),
+            {0.3f, 0.02f, 0.2f});
 
     const Color sofa = Color::rgb(0x5b7fd6);
-    auto sofaMesh = MeshBuilder{}
-                        .roundedBox({2.6f, 0.45f, 1.0f}, 0.12f, sofa, {.position = {0, 0.35f, 0}})
-                        .roundedBox({2.6f, 0.75f, 0.3f}, 0.12f, sofa, {.position = {0, 0.8f, 0.38f}})
-                        .roundedBox({0.3f, 0.6f, 1.0f}, 0.12f, sofa, {.position = {-1.3f, 0.55f, 0}})
-                        .roundedBox({0.3f, 0.6f, 1.0f}, 0.12f, sofa, {.position = {1.3f, 0.55f, 0}})
-                        .roundedBox({1.15f, 0.18f, 0.8f}, 0.08f, Color::rgb(0x7d9be3), {.position = {-0.6f, 0.64f, -0.05f}})
-                        .roundedBox({1.15f, 0.18f, 0.8f}, 0.08f, Color::rgb(0x7d9be3), {.position = {0.6f, 0.64f, -0.05f}})
-                        .buildShared();
+    auto sofaMesh =
+        MeshBuilder{}
+            .roundedBox({2.6f, 0.45f, 1.0f}, 0.12f, sofa, {.position = {0, 0.35f, 0}})
+            .roundedBox({2.6f, 0.75f, 0.3f}, 0.12f, sofa, {.position = {0, 0.8f, 0.38f}})
+            .roundedBox({0.3f, 0.6f, 1.0f}, 0.12f, sofa, {.position = {-1.3f, 0.55f, 0}})
+            .roundedBox({0.3f, 0.6f, 1.0f}, 0.12f, sofa, {.position = {1.3f, 0.55f, 0}})
+            .roundedBox({1.15f, 0.18f, 0.8f}, 0.08f, Color::rgb(0x7d9be3), {.position = {-0.6f, 0.64f, -0.05f}})
+            .roundedBox({1.15f, 0.18f, 0.8f}, 0.08f, Color::rgb(0x7d9be3), {.position = {0.6f, 0.64f, -0.05f}})
+            .buildShared();
     addMesh(world, "Sofa", sofaMesh, {-1.2f, 0, 3.2f});
 
     MeshBuilder table;
@@ -138,7 +145,8 @@ inline UiDrawList buildToyUi() {
     rect({440, 600, 400, 88}, Color::rgb(0x34c26b), 28, 12);
     text({440, 600, 400, 88}, "Play with Biscuit!", 32, Color::rgb(0xffffff), TextAlign::Center, true);
     rect({400, 110, 480, 36}, Color::rgb(0x000000).withAlpha(0.25f), 18, 0);
-    text({400, 110, 480, 36}, "Tap the dog to pet it \u2764  \u00e9t\u00e9 \u00fcber", 20, Color::rgb(0xffffff), TextAlign::Center, false);
+    text({400, 110, 480, 36}, "Tap the dog to pet it \u2764  \u00e9t\u00e9 \u00fcber", 20, Color::rgb(0xffffff),
+         TextAlign::Center, false);
     return list;
 }
 

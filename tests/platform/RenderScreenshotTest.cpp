@@ -17,13 +17,14 @@
 #pragma GCC diagnostic pop
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/ContactShadow.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/MeshBuilder.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
-#include "engine/render/MeshBuilder.hpp"
-#include "engine/render/MeshRenderer.hpp"
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
 #include "platform/SceneRenderer.hpp"
@@ -44,13 +45,15 @@ struct Rgb {
 Rgb at(const platform::Image& image, int x, int yFromTop) {
     x = std::clamp(x, 0, image.width - 1);
     yFromTop = std::clamp(yFromTop, 0, image.height - 1);
-    const std::size_t i = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
     return {image.pixels[i] / 255.0f, image.pixels[i + 1] / 255.0f, image.pixels[i + 2] / 255.0f};
 }
 
 // A camera's screen point (y up) to an image pixel (rows from the top).
 Rgb atScreen(const platform::Image& image, Vec3 screen) {
-    return at(image, static_cast<int>(std::lround(screen.x)), image.height - 1 - static_cast<int>(std::lround(screen.y)));
+    return at(image, static_cast<int>(std::lround(screen.x)),
+              image.height - 1 - static_cast<int>(std::lround(screen.y)));
 }
 
 const Color kBackground = Color::rgb(0x3366cc);
@@ -155,17 +158,19 @@ TEST_F(RenderScreenshot, BoxIsWhereItsProjectionSaysAndLitFromTheLightSide) {
 
     // Just above the box's top corners there is sky.
     float topY = 0;
-    for (Vec3 corner : {Vec3(-0.75f, 0.75f, -0.75f), Vec3(0.75f, 0.75f, -0.75f), Vec3(-0.75f, 0.75f, 0.75f), Vec3(0.75f, 0.75f, 0.75f)})
+    for (Vec3 corner : {Vec3(-0.75f, 0.75f, -0.75f), Vec3(0.75f, 0.75f, -0.75f), Vec3(-0.75f, 0.75f, 0.75f),
+                        Vec3(0.75f, 0.75f, 0.75f)})
         topY = std::max(topY, camera_->worldToScreenPoint(box_->transform().transformPoint(corner)).y);
-    EXPECT_LT(atScreen(image, {camera_->worldToScreenPoint({0, 0.75f, 0}).x, topY + 12, 0}).distance(kBackground), 0.03f);
+    EXPECT_LT(atScreen(image, {camera_->worldToScreenPoint({0, 0.75f, 0}).x, topY + 12, 0}).distance(kBackground),
+              0.03f);
 
     // The face turned to the light is brighter than the one turned away.
-    const Vec3 towardLight = box_->transform().transformPoint({0, 0, -0.5f});   // the -Z face, normal (-0.5, 0, -0.87)
-    const Vec3 awayFromLight = box_->transform().transformPoint({0.5f, 0, 0});   // the +X face, normal (0.87, 0, -0.5)
+    const Vec3 towardLight = box_->transform().transformPoint({0, 0, -0.5f});  // the -Z face, normal (-0.5, 0, -0.87)
+    const Vec3 awayFromLight = box_->transform().transformPoint({0.5f, 0, 0}); // the +X face, normal (0.87, 0, -0.5)
     const Rgb lit = atScreen(image, camera_->worldToScreenPoint(towardLight));
     const Rgb unlit = atScreen(image, camera_->worldToScreenPoint(awayFromLight));
     EXPECT_GT(lit.luminance(), unlit.luminance() * 1.3f) << lit.luminance() << " vs " << unlit.luminance();
-    EXPECT_GT(unlit.r, unlit.b);   // still the box's colour in the shade
+    EXPECT_GT(unlit.r, unlit.b); // still the box's colour in the shade
 
     // The floor behind the box (away from the light) lies in its shadow; the floor beside it does not.
     const Vec3 shadowSpot = Vec3(0, 0, 0) - glm::normalize(Vec3(kToLight.x, 0, kToLight.z)) * 1.6f;
@@ -180,8 +185,12 @@ TEST_F(RenderScreenshot, BoxIsWhereItsProjectionSaysAndLitFromTheLightSide) {
 // from the second frame after it.
 TEST_F(RenderScreenshot, ShadowFollowsAMovedCasterAndATurnedLight) {
     platform::SceneRenderer& scene = backend_->renderer()->scene();
-    auto shade = [&](const platform::Image& image, Vec3 world) { return atScreen(image, camera_->worldToScreenPoint(world)).luminance(); };
-    auto shadowSpot = [](Vec3 caster, Vec3 toLight) { return caster - glm::normalize(Vec3(toLight.x, 0, toLight.z)) * 1.6f; };
+    auto shade = [&](const platform::Image& image, Vec3 world) {
+        return atScreen(image, camera_->worldToScreenPoint(world)).luminance();
+    };
+    auto shadowSpot = [](Vec3 caster, Vec3 toLight) {
+        return caster - glm::normalize(Vec3(toLight.x, 0, toLight.z)) * 1.6f;
+    };
     auto settle = [&] {
         frame();
         return frame();
@@ -246,12 +255,12 @@ TEST_F(RenderScreenshot, LabelAndButtonAreDrawnAtTheirRects) {
 
     // The button's colour fills its rect; its rounded corner and its soft shadow show.
     EXPECT_LT(at(image, 1080, 80).distance(kButtonColor), 0.02f);
-    EXPECT_LT(at(image, 962, 78).distance(kButtonColor), 0.02f);   // left edge, middle height
-    EXPECT_GT(at(image, 962, 42).distance(kButtonColor), 0.1f);    // inside the corner radius: cut away
+    EXPECT_LT(at(image, 962, 78).distance(kButtonColor), 0.02f); // left edge, middle height
+    EXPECT_GT(at(image, 962, 42).distance(kButtonColor), 0.1f);  // inside the corner radius: cut away
     const Rgb shadow = at(image, 1080, 124);
     const Rgb background{kBackground.r, kBackground.g, kBackground.b};
     EXPECT_LT(shadow.luminance(), background.luminance() * 0.9f);
-    EXPECT_LT(at(image, 1080, 160).distance(kBackground), 0.03f);   // the shadow fades out
+    EXPECT_LT(at(image, 1080, 160).distance(kBackground), 0.03f); // the shadow fades out
 }
 
 // Sprites, world text, lines and particles land where the camera projects them.
@@ -289,13 +298,16 @@ TEST_F(RenderScreenshot, WorldSpritesTextLinesAndParticlesShow) {
     p.startColor = p.endColor = {1, 1, 0.2f, 1};
 
     const platform::Image image = frame();
-    if (const char* out = std::getenv("PETGAME_SHOT_DIR")) platform::writePng(std::string(out) + "/world-things.png", image);
+    if (const char* out = std::getenv("PETGAME_SHOT_DIR"))
+        platform::writePng(std::string(out) + "/world-things.png", image);
     EXPECT_LT(atScreen(image, camera_->worldToScreenPoint({-3, 1.2f, 0})).distance(red), 0.05f);
     EXPECT_LT(atScreen(image, camera_->worldToScreenPoint({2.5f, 1.05f, -1})).distance(green), 0.08f);
     int dark = 0;
     const Vec3 c = camera_->worldToScreenPoint({-3, 2.6f, 0});
     for (int dy = -20; dy <= 20; ++dy)
-        for (int dx = -70; dx <= 70; ++dx) dark += atScreen(image, {c.x + static_cast<float>(dx), c.y + static_cast<float>(dy), 0}).luminance() < 0.15f;
+        for (int dx = -70; dx <= 70; ++dx)
+            dark +=
+                atScreen(image, {c.x + static_cast<float>(dx), c.y + static_cast<float>(dy), 0}).luminance() < 0.15f;
     EXPECT_GT(dark, 150);
     int yellow = 0;
     const Vec3 e = camera_->worldToScreenPoint({2.6f, 2.8f, 0});
@@ -305,6 +317,40 @@ TEST_F(RenderScreenshot, WorldSpritesTextLinesAndParticlesShow) {
             yellow += px.r > 0.8f && px.g > 0.8f && px.b < 0.5f;
         }
     EXPECT_GT(yellow, 100);
+}
+
+// A scene change frees the GPU copies of what the new scene does not draw, even when the old
+// meshes and textures are still alive elsewhere (a template, a cache of the game's).
+TEST_F(RenderScreenshot, ASceneChangeDropsWhatNoLiveSceneUses) {
+    std::vector<std::shared_ptr<eng::Mesh>> keptAlive;
+    auto texture = std::make_shared<eng::Texture>(4, 4, eng::Color::rgb(0x2277cc));
+    w_->scenes().add("Crowded", [&](eng::World& world) {
+        world.createObject("Camera").addComponent<eng::Camera>();
+        for (int i = 0; i < 6; ++i) {
+            keptAlive.push_back(eng::MeshBuilder{}.box({0.5f + 0.1f * static_cast<float>(i), 1, 1}).buildShared());
+            eng::Object& o = world.createObject("Box");
+            o.transform().setPosition({static_cast<float>(i) - 3, 0.5f, 4});
+            eng::Material m;
+            m.texture = texture;
+            o.addComponent<eng::MeshRenderer>(keptAlive.back(), m);
+        }
+    });
+    w_->scenes().add("Bare", [](eng::World& world) {
+        world.createObject("Camera").addComponent<eng::Camera>();
+        world.createObject("Floor").addComponent<eng::MeshRenderer>(eng::MeshBuilder{}.plane({4, 4}).buildShared());
+    });
+    w_.loadNow("Crowded");
+    frame();
+    platform::GlRenderer& gl = *backend_->renderer();
+    ASSERT_GE(gl.gpuMeshCount(), 6u);
+    const std::size_t texturesBefore = gl.gpuTextureCount();
+    w_.loadNow("Bare");
+    frame();
+    EXPECT_EQ(gl.gpuMeshCount(), 1u) << "only the floor is drawn now";
+    EXPECT_LT(gl.gpuTextureCount(), texturesBefore) << "the boxes' texture is not used any more";
+    w_.loadNow("Crowded");
+    frame();
+    EXPECT_GE(gl.gpuMeshCount(), 6u) << "and uploaded again when needed";
 }
 
 TEST_F(RenderScreenshot, SaveScreenshotWritesThePixelsOfTheFrame) {
@@ -320,10 +366,147 @@ TEST_F(RenderScreenshot, SaveScreenshotWritesThePixelsOfTheFrame) {
     EXPECT_EQ(height, image.height);
     int differing = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; i += 4)
-        differing += png[i] != image.pixels[i] || png[i + 1] != image.pixels[i + 1] || png[i + 2] != image.pixels[i + 2];
+        differing +=
+            png[i] != image.pixels[i] || png[i + 1] != image.pixels[i + 1] || png[i + 2] != image.pixels[i + 2];
     stbi_image_free(png);
     EXPECT_EQ(differing, 0);
     std::filesystem::remove(file);
+}
+
+TEST_F(RenderScreenshot, AnOpaquePanelOverTheWindowHidesTheSceneAndHoldsTheShadowMap) {
+    platform::GlRenderer& gl = *backend_->renderer();
+    const Vec2 size = backend_->screenSize();
+    const Color panelColor = Color::rgb(0xf4ecd8);
+    eng::UiDrawCommand panel;
+    panel.kind = eng::UiDrawCommand::Kind::Rect;
+    panel.rect = {0, 0, size.x, size.y};
+    panel.color = panelColor;
+
+    // Only a rect that leaves no pixel of the 3D view showing counts.
+    struct Case {
+        const char* what;
+        void (*change)(eng::UiDrawCommand&);
+        bool covers;
+    };
+    const Case cases[] = {
+        {"plain, window-sized", [](eng::UiDrawCommand&) {}, true},
+        {"larger than the window",
+         [](eng::UiDrawCommand& c) {
+             c.rect = {-10, -10, c.rect.w + 20, c.rect.h + 20};
+         },
+         true},
+        {"a pixel short", [](eng::UiDrawCommand& c) { c.rect.w -= 1; }, false},
+        {"see-through", [](eng::UiDrawCommand& c) { c.color.a = 0.95f; }, false},
+        {"rounded corners on screen", [](eng::UiDrawCommand& c) { c.cornerRadius = 12; }, false},
+        {"an outline only", [](eng::UiDrawCommand& c) { c.borderWidth = 4; }, false},
+        {"turned", [](eng::UiDrawCommand& c) { c.rotationDegrees = 2; }, false},
+        {"clipped to half",
+         [](eng::UiDrawCommand& c) {
+             c.clipped = true;
+             c.clip = {0, 0, c.rect.w / 2, c.rect.h};
+         },
+         false},
+        {"text", [](eng::UiDrawCommand& c) { c.kind = eng::UiDrawCommand::Kind::Text; }, false},
+    };
+    for (const Case& c : cases) {
+        eng::UiDrawCommand command = panel;
+        c.change(command);
+        EXPECT_EQ(platform::GlRenderer::coversScreen(command, size), c.covers) << c.what;
+    }
+
+    frame();
+    frame();
+    const std::uint64_t redraws = gl.scene().shadowMapRedraws();
+    ui_.commands.insert(ui_.commands.begin(), panel);
+    // The caster moves behind the panel: nothing of the scene is drawn, the map waits.
+    for (int i = 0; i < 3; ++i) {
+        box_->transform().setPosition({0.3f * static_cast<float>(i + 1), 0.75f, 0});
+        const platform::Image covered = frame();
+        EXPECT_TRUE(gl.sceneHidden());
+        EXPECT_EQ(gl.scene().stats().cameras, 0);
+        EXPECT_LT(at(covered, 640, 400).distance(panelColor), 0.02f);
+    }
+    EXPECT_EQ(gl.scene().shadowMapRedraws(), redraws);
+
+    // The panel goes: the first frame draws the scene with a map made for where the box is now.
+    ui_.commands.erase(ui_.commands.begin());
+    const platform::Image shown = frame();
+    EXPECT_FALSE(gl.sceneHidden());
+    EXPECT_EQ(gl.scene().stats().cameras, 1);
+    EXPECT_GT(gl.scene().shadowMapRedraws(), redraws);
+    EXPECT_LT(atScreen(shown, camera_->worldToScreenPoint(box_->transform().position())).distance(panelColor), 0.9f);
+    EXPECT_GT(at(shown, 640, 400).distance(panelColor), 0.05f);
+}
+
+TEST_F(RenderScreenshot, AThingWithAContactShadowMovesWithoutRedrawingTheShadowMap) {
+    platform::SceneRenderer& scene = backend_->renderer()->scene();
+    eng::Object& ball = w_->createObject("Ball");
+    ball.transform().setPosition({2.2f, 0, -1});
+    eng::Object& body = w_->createObject("Body", &ball);
+    body.transform().localPosition = {0, 0.3f, 0};
+    body.addComponent<eng::MeshRenderer>(eng::MeshBuilder{}.sphere(0.3f).buildShared());
+    auto& contact = ball.addComponent<eng::ContactShadow>();
+    contact.size = {1.6f, 1.6f};
+    contact.strength = 0.6f;
+    frame();
+    const platform::Image before = frame();
+    const std::uint64_t redraws = scene.shadowMapRedraws();
+
+    // The patch darkens the floor beside the ball, where the sun's shadow does not fall.
+    const Vec3 beside = ball.transform().position() + Vec3(0, 0, -0.55f);
+    const Vec3 farAway = ball.transform().position() + Vec3(0, 0, -1.6f);
+    const float near = atScreen(before, camera_->worldToScreenPoint(beside)).luminance();
+    const float far = atScreen(before, camera_->worldToScreenPoint(farAway)).luminance();
+    EXPECT_LT(near, far * 0.9f) << "a soft patch under the ball";
+
+    for (int i = 1; i <= 3; ++i) {
+        ball.transform().setPosition({2.2f - 0.2f * static_cast<float>(i), 0, -1});
+        frame();
+    }
+    EXPECT_EQ(scene.shadowMapRedraws(), redraws) << "the ball is not in the map, so moving it redraws nothing";
+    box_->transform().setPosition({0.5f, 0.75f, 0});
+    frame();
+    frame();
+    EXPECT_GT(scene.shadowMapRedraws(), redraws) << "the box still is";
+}
+
+TEST_F(RenderScreenshot, AHalfResolutionViewKeepsItsPlacesAndTheUiStaysSharp) {
+    platform::GlRenderer& gl = *backend_->renderer();
+    const platform::Image full = frame();
+    gl.sceneScale = 0.5f;
+    const platform::Image half = frame();
+    gl.sceneScale = 1.0f;
+    // The box is where its projection says, in its colour, as at full resolution.
+    const Vec3 boxCenter = camera_->worldToScreenPoint(box_->transform().position());
+    EXPECT_LT(atScreen(half, boxCenter).distance(kBoxColor), 0.35f);
+    EXPECT_LT(std::abs(atScreen(half, boxCenter).luminance() - atScreen(full, boxCenter).luminance()), 0.05f);
+    EXPECT_LT(at(half, 500, 65).distance(kBackground), 0.03f);
+    // Widgets and text are drawn over it at full resolution: the same pixels as before.
+    int differing = 0;
+    for (int y = 40; y < 120; ++y)
+        for (int x = 40; x < 440; ++x)
+            differing +=
+                at(half, x, y).distance(Color{at(full, x, y).r, at(full, x, y).g, at(full, x, y).b, 1}) > 0.02f;
+    EXPECT_LT(differing, 40) << "the label is as sharp as at full resolution";
+    EXPECT_LT(at(half, 1080, 80).distance(kButtonColor), 0.02f);
+}
+
+// The first frame makes the shadow map while the small view's target is bound; the view must
+// still land in that target, not in the window it is then stretched over.
+TEST_F(RenderScreenshot, TheVeryFirstHalfResolutionFrameShowsTheScene) {
+    backend_->renderer()->sceneScale = 0.5f;
+    const platform::Image first = frame();
+    const Vec3 boxCenter = camera_->worldToScreenPoint(box_->transform().position());
+    EXPECT_LT(atScreen(first, boxCenter).distance(kBoxColor), 0.35f);
+}
+
+TEST_F(RenderScreenshot, NoMoreThanTwoFramesAreInFlight) {
+    for (int i = 0; i < 12; ++i) {
+        frame();
+        backend_->present();
+    }
+    ASSERT_NE(backend_->fences(), nullptr);
+    EXPECT_LE(backend_->fences()->pending(), 1u) << "the frame being built is the second in flight";
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(SdlInputTest, MouseIsThePointerInFramebufferPixelsWithYUp) {
     feed({mouseButton(true, 100, 50)});
     EXPECT_TRUE(input.pointerDown());
     EXPECT_EQ(input.pointerPosition(), Vec2(200, 1440 - 100));
-    ASSERT_EQ(input.touchCount(), 1);   // the mouse drives touch 0
+    ASSERT_EQ(input.touchCount(), 1); // the mouse drives touch 0
     EXPECT_EQ(input.touch(0)->position, Vec2(200, 1340));
     feed({mouseButton(false, 100, 50)});
     EXPECT_TRUE(input.pointerUp());
@@ -62,7 +62,7 @@ TEST_F(SdlInputTest, MouseIsThePointerInFramebufferPixelsWithYUp) {
 TEST_F(SdlInputTest, FingersBecomeTouchesAndTheirSlotsAreReused) {
     feed({finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f), finger(SDL_FINGERDOWN, 42, 0.5f, 0.5f)});
     ASSERT_EQ(input.touchCount(), 2);
-    EXPECT_EQ(input.touch(0)->position, Vec2(640, 1080));   // y up: a quarter from the top
+    EXPECT_EQ(input.touch(0)->position, Vec2(640, 1080)); // y up: a quarter from the top
     EXPECT_EQ(input.touch(0)->phase, eng::TouchPhase::Began);
     const int firstId = input.touch(0)->fingerId, secondId = input.touch(1)->fingerId;
     EXPECT_NE(firstId, secondId);
@@ -81,7 +81,7 @@ TEST_F(SdlInputTest, KeysBackButtonDirectionScreenshotAndQuit) {
     feed({key(true, SDLK_ESCAPE), key(true, SDLK_w), key(true, SDLK_RIGHT)});
     EXPECT_TRUE(input.keyDown(Key::Escape));
     EXPECT_EQ(input.controllerDirection(), Vec2(1, 1));
-    feed({key(true, SDLK_ESCAPE, true)});   // auto-repeat is not a new press
+    feed({key(true, SDLK_ESCAPE, true)}); // auto-repeat is not a new press
     EXPECT_FALSE(input.keyDown(Key::Escape));
     EXPECT_TRUE(input.key(Key::Escape));
     feed({key(false, SDLK_ESCAPE), key(false, SDLK_w), key(false, SDLK_RIGHT)});

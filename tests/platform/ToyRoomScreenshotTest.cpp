@@ -28,7 +28,8 @@ TEST(ToyRoomScreenshot, RoomDogAndTopBarShow) {
 
     auto pixel = [&](eng::Vec3 screen) {
         const int x = static_cast<int>(screen.x), y = image.height - 1 - static_cast<int>(screen.y);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
         return eng::Color(image.pixels[i] / 255.0f, image.pixels[i + 1] / 255.0f, image.pixels[i + 2] / 255.0f);
     };
     // The dog's body is fur-coloured (warm: red over blue), the ball pink-red.

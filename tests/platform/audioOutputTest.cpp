@@ -56,8 +56,8 @@ TEST_F(SdlAudioOutputTest, DeviceClockDrivesTheVoices) {
 
     output.stop();
     EXPECT_FALSE(output.deviceOpen());
-    s.source.play();  // back on the frame clock
-    s.w.step(200);  // past the tone's 3 s
+    s.source.play(); // back on the frame clock
+    s.w.step(200);   // past the tone's 3 s
     EXPECT_FALSE(s.source.isPlaying());
     EXPECT_EQ(s.w.log().count(eng::LogLevel::Warning), 0);
 }

@@ -8,7 +8,9 @@ namespace {
 
 class FakeBanner final : public AdSdkBanner {
 public:
-    explicit FakeBanner(std::shared_ptr<FakeAdSdk::BannerRecord> record) : record_(std::move(record)) { record_->handle = this; }
+    explicit FakeBanner(std::shared_ptr<FakeAdSdk::BannerRecord> record) : record_(std::move(record)) {
+        record_->handle = this;
+    }
     ~FakeBanner() override {
         record_->destroyed = true;
         record_->handle = nullptr;
@@ -87,7 +89,8 @@ void FakeAdSdk::completeStart() {
         if (fn) fn();
 }
 
-std::unique_ptr<AdSdkBanner> FakeAdSdk::createBanner(const std::string& adUnitId, AdBannerSize size, AdBannerPosition position) {
+std::unique_ptr<AdSdkBanner> FakeAdSdk::createBanner(const std::string& adUnitId, AdBannerSize size,
+                                                     AdBannerPosition position) {
     auto record = std::make_shared<BannerRecord>();
     record->adUnitId = adUnitId;
     record->size = size;

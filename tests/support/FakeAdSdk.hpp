@@ -34,7 +34,7 @@ public:
         int shows = 0;
         bool destroyed = false;
         AdSdkInterstitial* handle = nullptr;
-        std::function<void()> closeCallback;   // taken when shown, as an SDK would
+        std::function<void()> closeCallback; // taken when shown, as an SDK would
     };
 
     // ---- video SDK
@@ -53,7 +53,8 @@ public:
 
     // ---- banner and interstitial SDK
     void start(std::function<void()> onComplete) override;
-    std::unique_ptr<AdSdkBanner> createBanner(const std::string& adUnitId, AdBannerSize size, AdBannerPosition position) override;
+    std::unique_ptr<AdSdkBanner> createBanner(const std::string& adUnitId, AdBannerSize size,
+                                              AdBannerPosition position) override;
     std::unique_ptr<AdSdkInterstitial> createInterstitial(const std::string& adUnitId) override;
 
     // Runs the start callbacks (on the calling thread, which a test keeps the main one).

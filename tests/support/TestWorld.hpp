@@ -8,14 +8,17 @@
 namespace eng::test {
 
 // A fresh engine for one test: SQLite prefs in memory (or in a given file), seed 1, a fixed
-// 1/60 s step, and the log captured (and kept quiet on stderr unless it is an error).
+// 1/60 s step, and the log captured (and kept quiet on stderr unless it is an error). Creating
+// the World runs every eng::StaticReset, so the game's statics start as at program start and no
+// test resets them by hand.
 class TestWorld {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
 
     explicit TestWorld(std::string prefsPath = ":memory:", std::uint64_t seed = 1)
         : world_(std::make_unique<World>(WorldConfig{
-              seed, [prefsPath](Log& log) -> std::unique_ptr<Prefs> { return SqlitePrefs::open(prefsPath, log); }, nullptr})),
+              seed, [prefsPath](Log& log) -> std::unique_ptr<Prefs> { return SqlitePrefs::open(prefsPath, log); },
+              nullptr})),
           capture_(std::make_unique<LogCapture>(world_->log())) {
         world_->log().setMinimumEcho(LogLevel::Error);
     }

@@ -37,11 +37,17 @@ struct Rig {
         source->clip = std::move(clip);
         mixer = &AudioMixer::of(w.world());
     }
+    // The output lags the voices by the limiter's look-ahead: the first call drops that much, so
+    // frame i of what comes back is frame i of the voices.
     std::vector<float> mix(std::size_t frames) {
-        std::vector<float> out(frames * kAudioOutputChannels);
+        const std::size_t lag = primed ? 0 : MixLimiter::kLookAhead - 1;
+        primed = true;
+        std::vector<float> out((frames + lag) * kAudioOutputChannels);
         mixer->mix(out);
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(lag * kAudioOutputChannels));
         return out;
     }
+    bool primed = false;
     // Frames (of 1/60 s) for which the source reports playing, the one it starts in included.
     int framesPlaying(int limit = 2000) {
         int frames = 0;
@@ -90,19 +96,19 @@ TEST_P(PlaysForItsLength, ToOneFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, PlaysForItsLength,
-                         ::testing::Values(LengthCase{1.0, 48000, 1, 1.0f, 1.0},     //
-                                           LengthCase{1.0, 48000, 2, 2.0f, 0.5},     // pitch 2 halves it
-                                           LengthCase{0.5, 22050, 1, 1.0f, 0.5},     // other rates resample
-                                           LengthCase{0.75, 44100, 2, 0.5f, 1.5}));  // half speed doubles it
+                         ::testing::Values(LengthCase{1.0, 48000, 1, 1.0f, 1.0},    //
+                                           LengthCase{1.0, 48000, 2, 2.0f, 0.5},    // pitch 2 halves it
+                                           LengthCase{0.5, 22050, 1, 1.0f, 0.5},    // other rates resample
+                                           LengthCase{0.75, 44100, 2, 0.5f, 1.5})); // half speed doubles it
 
 TEST(AudioSourceTiming, LoopKeepsPlayingAndTimeWraps) {
     Rig rig(makeClip(0.5));
     rig.source->loop = true;
     rig.source->play();
-    rig.w.step(126);  // 2.1 s
+    rig.w.step(126); // 2.1 s
     EXPECT_TRUE(rig.source->isPlaying());
     EXPECT_NEAR(rig.source->time(), 0.1, 1e-4);
-    rig.source->loop = false;  // the running voice finishes its lap, then stops
+    rig.source->loop = false; // the running voice finishes its lap, then stops
     rig.w.step(23);
     EXPECT_TRUE(rig.source->isPlaying());
     rig.w.step(7);
@@ -112,7 +118,7 @@ TEST(AudioSourceTiming, LoopKeepsPlayingAndTimeWraps) {
 TEST(AudioSourceTiming, PauseHoldsTimeStopRewinds) {
     Rig rig(makeClip(1.0));
     rig.source->play();
-    rig.w.step(18);  // 0.3 s
+    rig.w.step(18); // 0.3 s
     rig.source->pause();
     EXPECT_FALSE(rig.source->isPlaying());
     rig.w.step(120);
@@ -137,7 +143,7 @@ TEST(AudioSourceTiming, SetTimeBeforeAndDuringPlay) {
     rig.w.step();
     rig.source->play();
     EXPECT_NEAR(rig.source->time(), 0.6, 1e-4);
-    EXPECT_EQ(rig.framesPlaying(), 24);  // the remaining 0.4 s
+    EXPECT_EQ(rig.framesPlaying(), 24); // the remaining 0.4 s
 
     rig.source->play();
     rig.w.step(6);
@@ -146,7 +152,7 @@ TEST(AudioSourceTiming, SetTimeBeforeAndDuringPlay) {
     rig.w.step(6);
     EXPECT_NEAR(rig.source->time(), 0.35, 1e-4);
 
-    rig.source->play();  // playing: starts over
+    rig.source->play(); // playing: starts over
     EXPECT_FLOAT_EQ(rig.source->time(), 0.0f);
 }
 
@@ -198,10 +204,11 @@ TEST(AudioMix, VolumeChangesGlideInsteadOfJumping) {
 
 TEST(AudioMix, ResamplesByLinearInterpolation) {
     // A ramp at half the output rate: every other output sample falls halfway between two.
-    Rig rig(makeClip(0.1, 24000, 2, [](std::size_t i, int c) { return (c ? -0.001f : 0.001f) * static_cast<float>(i); }));
+    Rig rig(
+        makeClip(0.1, 24000, 2, [](std::size_t i, int c) { return (c ? -0.001f : 0.001f) * static_cast<float>(i); }));
     rig.source->play();
-    const auto out = rig.mix(64);
-    for (std::size_t i = 0; i < 64; ++i) {
+    const auto out = rig.mix(320);
+    for (std::size_t i = 256; i < 320; ++i) { // past the start's 5 ms fade-in
         EXPECT_NEAR(out[2 * i], 0.0005f * i, 1e-6f);
         EXPECT_NEAR(out[2 * i + 1], -0.0005f * i, 1e-6f);
     }
@@ -308,14 +315,14 @@ TEST(AudioDeviceHandOff, GameSeesWhatTheDeviceConsumed) {
     std::vector<float> buffer(2400 * 2);
 
     rig.source->play();
-    rig.w.step(3);  // nothing pulled yet: the start is still on its way
+    rig.w.step(3); // nothing pulled yet: the start is still on its way
     EXPECT_TRUE(rig.source->isPlaying());
 
-    renderer->render(buffer.data(), 2400);  // 50 ms heard
+    renderer->render(buffer.data(), 2400); // 50 ms heard
     rig.w.step();
     EXPECT_TRUE(rig.source->isPlaying());
     EXPECT_NEAR(rig.source->time(), 0.05, 1e-4);
-    rig.w.step(20);  // frames pass, but nothing more was heard
+    rig.w.step(20); // frames pass, but nothing more was heard
     EXPECT_NEAR(rig.source->time(), 0.05, 1e-4);
 
     renderer->render(buffer.data(), 2400);
@@ -353,7 +360,9 @@ TEST(AudioDeviceHandOff, SurvivesAThreadPullingThroughout) {
             case 1: s.playOneShot(clip, 0.5f); break;
             case 2: s.pitch = 0.5f + static_cast<float>(frame % 7) * 0.25f; break;
             case 3: s.setTime(0.01f); break;
-            default: if (frame % 3 == 0) s.stop(); break;
+            default:
+                if (frame % 3 == 0) s.stop();
+                break;
             }
         });
         if (frame == 300) ifLive(sources[0], [&](AudioSource& s) { w->destroy(s.object()); });
@@ -377,6 +386,75 @@ TEST(AudioDeviceHandOff, SurvivesAThreadPullingThroughout) {
     EXPECT_GT(loudest.load(), 0.0f);
     EXPECT_LE(loudest.load(), 1.0f);
     EXPECT_EQ(w.log().count(LogLevel::Error), 0);
+}
+
+// ---------------------------------------------------------------- clicks, gapless queue, tap
+
+TEST(AudioMix, StartsAndCutsFadeInsteadOfClicking) {
+    // A full-scale square wave starts loud on its first sample: exactly what clicks when a voice
+    // starts at full gain or stops dead.
+    Rig rig(makeClip(1.0, kAudioOutputRate, 1, [](std::size_t i, int) { return (i / 4) % 2 ? 0.5f : -0.5f; }));
+    rig.source->play();
+    std::vector<float> start = rig.mix(240);
+    EXPECT_LT(std::fabs(start[0]), 0.01f) << "the first sample is nearly silent";
+    EXPECT_GT(std::fabs(start[start.size() - 2]), 0.45f) << "full volume within 5 ms";
+    rig.mix(2400);
+    rig.source->stop();
+    const std::vector<float> cut = rig.mix(480);
+    EXPECT_GT(peak(cut), 0.1f) << "the cut sound dies away";
+    EXPECT_EQ(cut[cut.size() - 2], 0.0f) << "silent within 5 ms";
+}
+
+TEST(AudioMix, AQueuedClipFollowsOnTheVerySampleAfterTheEnd) {
+    const AudioClipPtr a = makeClip(0.01, kAudioOutputRate, 1, [](std::size_t, int) { return 0.25f; });
+    const AudioClipPtr b = makeClip(0.01, kAudioOutputRate, 1, [](std::size_t, int) { return -0.25f; });
+    Rig rig(a);
+    rig.source->play();
+    rig.source->playNext(b);
+    EXPECT_TRUE(rig.source->hasQueued());
+    const std::vector<float> out = rig.mix(1200); // 480 of a, 480 of b, then silence
+    EXPECT_NEAR(out[2 * 478], 0.25f, 1e-6f);
+    EXPECT_NEAR(out[2 * 481], -0.25f, 1e-6f) << "no gap between the two";
+    EXPECT_EQ(out[2 * 1000], 0.0f) << "b ends, nothing queued after it";
+    EXPECT_EQ(rig.source->clip, b) << "the queued clip became the source's own";
+    EXPECT_FALSE(rig.source->hasQueued());
+}
+
+TEST(AudioSourceTiming, AQueuedClipTakesOverOnTheHeadlessClock) {
+    const AudioClipPtr a = makeClip(0.5);
+    const AudioClipPtr b = makeClip(0.25);
+    Rig rig(a);
+    rig.source->play();
+    rig.w.step();
+    rig.source->playNext(b);
+    rig.w.advance(0.6);
+    EXPECT_TRUE(rig.source->isPlaying()) << "never stopped in between";
+    EXPECT_EQ(rig.source->clip, b);
+    EXPECT_NEAR(rig.source->time(), 0.1f, kFrame + 1e-4);
+    rig.w.advance(0.2);
+    EXPECT_FALSE(rig.source->isPlaying());
+
+    // play() and stop() drop what was queued.
+    rig.source->clip = a;
+    rig.source->play();
+    rig.source->playNext(b);
+    rig.source->stop();
+    EXPECT_FALSE(rig.source->hasQueued());
+}
+
+TEST(AudioTapRecording, TheTapHearsWhatTheHeadlessClockPlays) {
+    Rig rig(makeClip(0.5, kAudioOutputRate, 1, [](std::size_t, int) { return 0.25f; }));
+    auto tap = std::make_shared<AudioTap>(kAudioOutputRate);
+    rig.mixer->setTap(tap);
+    rig.source->play();
+    rig.w.advance(0.25);
+    std::vector<float> heard;
+    tap->drain(heard);
+    const std::size_t frames = heard.size() / kAudioOutputChannels;
+    EXPECT_NEAR(static_cast<double>(frames), 0.25 * kAudioOutputRate, 1.0);
+    EXPECT_NEAR(heard[heard.size() - 2], 0.25f, 1e-6f);
+    EXPECT_NEAR(rig.source->time(), 0.25f, 1e-3f) << "the clock still moves";
+    EXPECT_EQ(tap->droppedFrames(), 0u);
 }
 
 } // namespace

@@ -63,7 +63,12 @@ TEST(Engine, CallbacksFromOtherThreadsRunOnTheMainThreadAtFrameStart) {
     test::TestWorld w;
     std::atomic<int> ran{0};
     std::thread::id ranOn;
-    std::thread worker([&] { w->postToMainThread([&] { ranOn = std::this_thread::get_id(); ++ran; }); });
+    std::thread worker([&] {
+        w->postToMainThread([&] {
+            ranOn = std::this_thread::get_id();
+            ++ran;
+        });
+    });
     worker.join();
     EXPECT_EQ(ran, 0);
     w.step();
@@ -78,17 +83,17 @@ TEST(Engine, InputScriptDrivesTouchZeroAndKeys) {
     ASSERT_TRUE(script) << error;
     w->setInputScript(std::make_shared<InputScript>(*script));
 
-    w.step();  // frame 0: pressed
+    w.step(); // frame 0: pressed
     ASSERT_EQ(w->input().touchCount(), 1);
     EXPECT_EQ(w->input().touch(0)->phase, TouchPhase::Began);
     EXPECT_EQ(w->input().touch(0)->position, Vec2(100, 700)) << "y counts up from the bottom";
-    w.step();  // frame 1: released
+    w.step(); // frame 1: released
     EXPECT_EQ(w->input().touch(0)->phase, TouchPhase::Ended);
-    w.step(2);  // frames 2, 3
+    w.step(2); // frames 2, 3
     EXPECT_TRUE(w->input().keyDown(Key::Escape));
-    w.step(2);  // frames 4, 5
+    w.step(2); // frames 4, 5
     EXPECT_EQ(w->input().touch(0)->phase, TouchPhase::Began);
-    w.step(3);  // frame 8: moved to the end
+    w.step(3); // frame 8: moved to the end
     EXPECT_EQ(w->input().touch(0)->phase, TouchPhase::Moved);
     EXPECT_EQ(w->input().touch(0)->position.x, 100.0f);
 

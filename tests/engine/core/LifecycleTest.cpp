@@ -54,7 +54,7 @@ struct LifecycleCase {
 class LifecycleSequence : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleSequence, HooksRunInOrder) {
-    Calls calls;  // outlives the world, whose teardown still reports hooks
+    Calls calls; // outlives the world, whose teardown still reports hooks
     test::TestWorld w;
     Object& obj = w->createObject("obj");
     GetParam().act(w, obj, calls);
@@ -64,112 +64,113 @@ TEST_P(LifecycleSequence, HooksRunInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, LifecycleSequence,
-    ::testing::Values(
-        LifecycleCase{"AddToActive",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.addComponent<Recorder>(&c);  // create and enable run inside the call
-                          c.push_back("added");
-                          w.step();
-                      },
-                      {"r:create", "r:enable", "added", "r:start", "r:update", "r:late"}},
-        LifecycleCase{"AddToHiddenThenShow",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.setActive(false);
-                          o.addComponent<Recorder>().calls = &c;
-                          w.step();
-                          c.push_back("shown");
-                          o.setActive(true);
-                          w.step();
-                      },
-                      {"shown", "r:create", "r:enable", "r:start", "r:update", "r:late"}},
-        LifecycleCase{"Instantiate",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          Object& tpl = w.world().createTemplate("tpl");
-                          tpl.addComponent<Recorder>(&c);  // a template gets no hooks
-                          w->instantiate(tpl, &o);         // the copy's create and enable run inside the call
-                          c.push_back("copied");
-                          w.step();
-                      },
-                      {"r:create", "r:enable", "copied", "r:start", "r:update", "r:late"}},
-        LifecycleCase{"HideAndShow",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.setActive(false);
-                          o.addComponent<Recorder>().calls = &c;
-                          o.setActive(true);
-                          w.step();
-                          o.setActive(false);
-                          w.step();
-                          o.setActive(true);
-                          w.step();
-                      },
-                      {"r:create", "r:enable", "r:start", "r:update", "r:late", "r:disable", "r:enable", "r:update", "r:late"}},
-        LifecycleCase{"DisableEnableComponent",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.setActive(false);
-                          auto& r = o.addComponent<Recorder>();
-                          r.calls = &c;
-                          r.setEnabled(false);
-                          o.setActive(true);  // created, but neither enabled nor started
-                          w.step();
-                          r.setEnabled(true);
-                          w.step();
-                          r.setEnabled(false);
-                          w.step();
-                      },
-                      {"r:create", "r:enable", "r:start", "r:update", "r:late", "r:disable"}},
-        LifecycleCase{"DestroyAtEndOfFrame",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.setActive(false);
-                          o.addComponent<Recorder>().calls = &c;
-                          o.setActive(true);
-                          w.step();
-                          w->destroy(o);
-                          c.push_back("asked");
-                          w.step();
-                      },
-                      {"r:create", "r:enable", "r:start", "r:update", "r:late", "asked", "r:update", "r:late", "r:disable",
-                       "r:destroy"}},
-        LifecycleCase{"DestroyHiddenNeverCreated",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.setActive(false);
-                          o.addComponent<Recorder>().calls = &c;
-                          w->destroy(o);
-                          w.step();
-                      },
-                      {}},
-        LifecycleCase{"ChildrenDestroyedFirst",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.setActive(false);
-                          auto& parent = o.addComponent<Recorder>();
-                          parent.calls = &c;
-                          parent.label = "parent";
-                          Object& child = w->createObject("child", &o);
-                          auto& kid = child.addComponent<Recorder>();
-                          kid.calls = &c;
-                          kid.label = "child";
-                          o.setActive(true);
-                          c.clear();
-                          w->destroyNow(o);
-                      },
-                      {"child:disable", "child:destroy", "parent:disable", "parent:destroy"}},
-        LifecycleCase{"OrderKeyStartsFirst",
-                      [](test::TestWorld& w, Object& o, Calls& c) {
-                          o.setActive(false);
-                          auto& late = o.addComponent<Recorder>();
-                          late.calls = &c;
-                          late.label = "plain";
-                          auto& early = o.addComponent<Early>();
-                          early.calls = &c;
-                          early.label = "early";
-                          o.setActive(true);
-                          c.clear();
-                          w.step();
-                      },
-                      {"early:start", "plain:start", "early:update", "plain:update", "early:late", "plain:late"}}),
+    ::testing::Values(LifecycleCase{"AddToActive",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        o.addComponent<Recorder>(&c); // create and enable run inside the call
+                                        c.push_back("added");
+                                        w.step();
+                                    },
+                                    {"r:create", "r:enable", "added", "r:start", "r:update", "r:late"}},
+                      LifecycleCase{"AddToHiddenThenShow",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        o.setActive(false);
+                                        o.addComponent<Recorder>().calls = &c;
+                                        w.step();
+                                        c.push_back("shown");
+                                        o.setActive(true);
+                                        w.step();
+                                    },
+                                    {"shown", "r:create", "r:enable", "r:start", "r:update", "r:late"}},
+                      LifecycleCase{"Instantiate",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        Object& tpl = w.world().createTemplate("tpl");
+                                        tpl.addComponent<Recorder>(&c); // a template gets no hooks
+                                        w->instantiate(tpl, &o); // the copy's create and enable run inside the call
+                                        c.push_back("copied");
+                                        w.step();
+                                    },
+                                    {"r:create", "r:enable", "copied", "r:start", "r:update", "r:late"}},
+                      LifecycleCase{"HideAndShow",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        o.setActive(false);
+                                        o.addComponent<Recorder>().calls = &c;
+                                        o.setActive(true);
+                                        w.step();
+                                        o.setActive(false);
+                                        w.step();
+                                        o.setActive(true);
+                                        w.step();
+                                    },
+                                    {"r:create", "r:enable", "r:start", "r:update", "r:late", "r:disable", "r:enable",
+                                     "r:update", "r:late"}},
+                      LifecycleCase{"DisableEnableComponent",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        o.setActive(false);
+                                        auto& r = o.addComponent<Recorder>();
+                                        r.calls = &c;
+                                        r.setEnabled(false);
+                                        o.setActive(true); // created, but neither enabled nor started
+                                        w.step();
+                                        r.setEnabled(true);
+                                        w.step();
+                                        r.setEnabled(false);
+                                        w.step();
+                                    },
+                                    {"r:create", "r:enable", "r:start", "r:update", "r:late", "r:disable"}},
+                      LifecycleCase{"DestroyAtEndOfFrame",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        o.setActive(false);
+                                        o.addComponent<Recorder>().calls = &c;
+                                        o.setActive(true);
+                                        w.step();
+                                        w->destroy(o);
+                                        c.push_back("asked");
+                                        w.step();
+                                    },
+                                    {"r:create", "r:enable", "r:start", "r:update", "r:late", "asked", "r:update",
+                                     "r:late", "r:disable", "r:destroy"}},
+                      LifecycleCase{"DestroyHiddenNeverCreated",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        o.setActive(false);
+                                        o.addComponent<Recorder>().calls = &c;
+                                        w->destroy(o);
+                                        w.step();
+                                    },
+                                    {}},
+                      LifecycleCase{"ChildrenDestroyedFirst",
+                                    [](test::TestWorld& w, Object& o, Calls& c) {
+                                        o.setActive(false);
+                                        auto& parent = o.addComponent<Recorder>();
+                                        parent.calls = &c;
+                                        parent.label = "parent";
+                                        Object& child = w->createObject("child", &o);
+                                        auto& kid = child.addComponent<Recorder>();
+                                        kid.calls = &c;
+                                        kid.label = "child";
+                                        o.setActive(true);
+                                        c.clear();
+                                        w->destroyNow(o);
+                                    },
+                                    {"child:disable", "child:destroy", "parent:disable", "parent:destroy"}},
+                      LifecycleCase{
+                          "OrderKeyStartsFirst",
+                          [](test::TestWorld& w, Object& o, Calls& c) {
+                              o.setActive(false);
+                              auto& late = o.addComponent<Recorder>();
+                              late.calls = &c;
+                              late.label = "plain";
+                              auto& early = o.addComponent<Early>();
+                              early.calls = &c;
+                              early.label = "early";
+                              o.setActive(true);
+                              c.clear();
+                              w.step();
+                          },
+                          {"early:start", "plain:start", "early:update", "plain:update", "early:late", "plain:late"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Engine, SceneLoadRunsAllCreatesBeforeAnyStartAndUnloadDestroys) {
-    Calls calls;  // outlives the world, whose teardown still reports hooks
+    Calls calls; // outlives the world, whose teardown still reports hooks
     test::TestWorld w;
     w->scenes().add("A", [&](World& world) {
         for (const char* label : {"a", "b"}) {
@@ -181,11 +182,12 @@ TEST(Engine, SceneLoadRunsAllCreatesBeforeAnyStartAndUnloadDestroys) {
     w->scenes().add("B", [](World&) {});
     w.loadNow("A");
     w.step();
-    EXPECT_EQ(calls, (Calls{"a:create", "a:enable", "b:create", "b:enable", "a:start", "b:start", "a:update", "b:update",
-                            "a:late", "b:late"}));
+    EXPECT_EQ(calls, (Calls{"a:create", "a:enable", "b:create", "b:enable", "a:start", "b:start", "a:update",
+                            "b:update", "a:late", "b:late"}));
     calls.clear();
     w.loadNow("B");
-    EXPECT_EQ(calls, (Calls{"a:update", "b:update", "a:late", "b:late", "a:disable", "a:destroy", "b:disable", "b:destroy"}));
+    EXPECT_EQ(calls,
+              (Calls{"a:update", "b:update", "a:late", "b:late", "a:disable", "a:destroy", "b:disable", "b:destroy"}));
     EXPECT_EQ(w->activeSceneName(), "B");
     EXPECT_EQ(w->find("a"), nullptr);
 }
@@ -212,7 +214,7 @@ TEST(Engine, UnknownSceneLogsAndKeepsCurrent) {
 }
 
 TEST(Engine, ThrowingHookIsLoggedAndFrameGoesOn) {
-    Calls calls;  // outlives the world, whose teardown still reports hooks
+    Calls calls; // outlives the world, whose teardown still reports hooks
     test::TestWorld w;
     Object& o = w->createObject("bad");
     auto& t = o.addComponent<Thrower>();
@@ -230,8 +232,8 @@ TEST(Engine, ThrowingHookIsLoggedAndFrameGoesOn) {
 
 class Holder : public Clonable<Holder> {
 public:
-    Ref<Object> own;      // a child of the template: must point at the copy's child
-    Ref<Object> outside;  // an object outside the template: must stay
+    Ref<Object> own;     // a child of the template: must point at the copy's child
+    Ref<Object> outside; // an object outside the template: must stay
     Ref<Recorder> sibling;
     int createdWithChild = -1;
     void onCreate() override { createdWithChild = own ? 1 : 0; }
@@ -325,6 +327,31 @@ TEST(Engine, TeardownDestroysKeptObjectsLast) {
         calls.clear();
     }
     EXPECT_EQ(calls, (Calls{"scene:disable", "scene:destroy", "kept:disable", "kept:destroy"}));
+}
+
+// Makes a child during its update and destroys it the same frame, so the child's start is
+// queued after this frame's start step and its memory is freed at this frame's end.
+class SpawnAndDrop : public Clonable<SpawnAndDrop> {
+public:
+    Calls* calls = nullptr;
+    void onUpdate() override {
+        if (done_) return;
+        done_ = true;
+        Object& child = world().createObject("Short-lived", &object());
+        child.addComponent<Recorder>(calls);
+        world().destroy(child);
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST(Lifecycle, AComponentDestroyedBeforeItsQueuedStartIsNeverStarted) {
+    test::TestWorld w;
+    Calls calls;
+    w->createObject("Spawner").addComponent<SpawnAndDrop>().calls = &calls;
+    w.step(3); // the sanitizer build reports a use of freed memory here without the fix
+    EXPECT_EQ(calls, (Calls{"r:create", "r:enable", "r:disable", "r:destroy"}));
 }
 
 } // namespace

@@ -41,8 +41,8 @@ enum class Condition { Scale1, Scale0, Scale2, OwnerDisabled, OwnerHidden, Owner
 struct TimerCase {
     Timer timer;
     Condition condition;
-    int expectedFires;        // after 1.55 s of real time at 60 frames per second
-    double expectedFirstAt;   // realtime of the first fire, -1 for "none", checked to one frame
+    int expectedFires;      // after 1.55 s of real time at 60 frames per second
+    double expectedFirstAt; // realtime of the first fire, -1 for "none", checked to one frame
 };
 
 std::string caseName(const TimerCase& c) {
@@ -109,31 +109,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Time scale 1.
         TimerCase{Timer::Seconds, Condition::Scale1, 1, 1.0}, TimerCase{Timer::RealSeconds, Condition::Scale1, 1, 1.0},
-        TimerCase{Timer::NextFrame, Condition::Scale1, 1, kFrame}, TimerCase{Timer::EndOfFrame, Condition::Scale1, 1, kFrame},
-        TimerCase{Timer::Invoke, Condition::Scale1, 1, 1.0}, TimerCase{Timer::Repeating, Condition::Scale1, 3, 0.5},
+        TimerCase{Timer::NextFrame, Condition::Scale1, 1, kFrame},
+        TimerCase{Timer::EndOfFrame, Condition::Scale1, 1, kFrame}, TimerCase{Timer::Invoke, Condition::Scale1, 1, 1.0},
+        TimerCase{Timer::Repeating, Condition::Scale1, 3, 0.5},
         // Time scale 0: scaled waits freeze, real ones and frame waits go on.
         TimerCase{Timer::Seconds, Condition::Scale0, 0, -1}, TimerCase{Timer::RealSeconds, Condition::Scale0, 1, 1.0},
-        TimerCase{Timer::NextFrame, Condition::Scale0, 1, kFrame}, TimerCase{Timer::EndOfFrame, Condition::Scale0, 1, kFrame},
-        TimerCase{Timer::Invoke, Condition::Scale0, 0, -1}, TimerCase{Timer::Repeating, Condition::Scale0, 0, -1},
+        TimerCase{Timer::NextFrame, Condition::Scale0, 1, kFrame},
+        TimerCase{Timer::EndOfFrame, Condition::Scale0, 1, kFrame}, TimerCase{Timer::Invoke, Condition::Scale0, 0, -1},
+        TimerCase{Timer::Repeating, Condition::Scale0, 0, -1},
         // Time scale 2: scaled waits take half the real time.
         TimerCase{Timer::Seconds, Condition::Scale2, 1, 0.5}, TimerCase{Timer::RealSeconds, Condition::Scale2, 1, 1.0},
-        TimerCase{Timer::NextFrame, Condition::Scale2, 1, kFrame}, TimerCase{Timer::EndOfFrame, Condition::Scale2, 1, kFrame},
-        TimerCase{Timer::Invoke, Condition::Scale2, 1, 0.5}, TimerCase{Timer::Repeating, Condition::Scale2, 6, 0.25},
+        TimerCase{Timer::NextFrame, Condition::Scale2, 1, kFrame},
+        TimerCase{Timer::EndOfFrame, Condition::Scale2, 1, kFrame}, TimerCase{Timer::Invoke, Condition::Scale2, 1, 0.5},
+        TimerCase{Timer::Repeating, Condition::Scale2, 6, 0.25},
         // A disabled or hidden owner keeps its timers.
-        TimerCase{Timer::Seconds, Condition::OwnerDisabled, 1, 1.0}, TimerCase{Timer::RealSeconds, Condition::OwnerDisabled, 1, 1.0},
+        TimerCase{Timer::Seconds, Condition::OwnerDisabled, 1, 1.0},
+        TimerCase{Timer::RealSeconds, Condition::OwnerDisabled, 1, 1.0},
         TimerCase{Timer::NextFrame, Condition::OwnerDisabled, 1, kFrame},
         TimerCase{Timer::EndOfFrame, Condition::OwnerDisabled, 1, kFrame},
-        TimerCase{Timer::Invoke, Condition::OwnerDisabled, 1, 1.0}, TimerCase{Timer::Repeating, Condition::OwnerDisabled, 3, 0.5},
-        TimerCase{Timer::Seconds, Condition::OwnerHidden, 1, 1.0}, TimerCase{Timer::RealSeconds, Condition::OwnerHidden, 1, 1.0},
-        TimerCase{Timer::NextFrame, Condition::OwnerHidden, 1, kFrame}, TimerCase{Timer::EndOfFrame, Condition::OwnerHidden, 1, kFrame},
-        TimerCase{Timer::Invoke, Condition::OwnerHidden, 1, 1.0}, TimerCase{Timer::Repeating, Condition::OwnerHidden, 3, 0.5},
+        TimerCase{Timer::Invoke, Condition::OwnerDisabled, 1, 1.0},
+        TimerCase{Timer::Repeating, Condition::OwnerDisabled, 3, 0.5},
+        TimerCase{Timer::Seconds, Condition::OwnerHidden, 1, 1.0},
+        TimerCase{Timer::RealSeconds, Condition::OwnerHidden, 1, 1.0},
+        TimerCase{Timer::NextFrame, Condition::OwnerHidden, 1, kFrame},
+        TimerCase{Timer::EndOfFrame, Condition::OwnerHidden, 1, kFrame},
+        TimerCase{Timer::Invoke, Condition::OwnerHidden, 1, 1.0},
+        TimerCase{Timer::Repeating, Condition::OwnerHidden, 3, 0.5},
         // A destroyed owner or an unloaded scene ends them. End-of-frame waits of the same frame
         // still fire: the destroy happens at the frame's end, after them.
-        TimerCase{Timer::Seconds, Condition::OwnerDestroyed, 0, -1}, TimerCase{Timer::RealSeconds, Condition::OwnerDestroyed, 0, -1},
+        TimerCase{Timer::Seconds, Condition::OwnerDestroyed, 0, -1},
+        TimerCase{Timer::RealSeconds, Condition::OwnerDestroyed, 0, -1},
         TimerCase{Timer::NextFrame, Condition::OwnerDestroyed, 0, -1},
-        TimerCase{Timer::Invoke, Condition::OwnerDestroyed, 0, -1}, TimerCase{Timer::Repeating, Condition::OwnerDestroyed, 0, -1},
-        TimerCase{Timer::Seconds, Condition::SceneUnloaded, 0, -1}, TimerCase{Timer::RealSeconds, Condition::SceneUnloaded, 0, -1},
-        TimerCase{Timer::NextFrame, Condition::SceneUnloaded, 0, -1}, TimerCase{Timer::Invoke, Condition::SceneUnloaded, 0, -1},
+        TimerCase{Timer::Invoke, Condition::OwnerDestroyed, 0, -1},
+        TimerCase{Timer::Repeating, Condition::OwnerDestroyed, 0, -1},
+        TimerCase{Timer::Seconds, Condition::SceneUnloaded, 0, -1},
+        TimerCase{Timer::RealSeconds, Condition::SceneUnloaded, 0, -1},
+        TimerCase{Timer::NextFrame, Condition::SceneUnloaded, 0, -1},
+        TimerCase{Timer::Invoke, Condition::SceneUnloaded, 0, -1},
         TimerCase{Timer::Repeating, Condition::SceneUnloaded, 0, -1}),
     [](const auto& info) { return caseName(info.param); });
 
@@ -167,7 +179,7 @@ public:
     Routine stopsItsObject() {
         co_await nextFrame();
         world().destroyNow(object());
-        steps.push_back("after destroyNow");  // still runs: the component's memory lives to the frame's end
+        steps.push_back("after destroyNow"); // still runs: the component's memory lives to the frame's end
         co_await nextFrame();
         steps.push_back("never");
     }
@@ -212,7 +224,7 @@ TEST(Engine, StoppedRoutineAndCancelledInvokeDoNotFire) {
     w.advance(0.5);
     EXPECT_EQ(o.fired, 0);
     o.invoke("Fire", 0.1f);
-    o.invoke("Fire", 0.1f);  // the same name twice stacks
+    o.invoke("Fire", 0.1f); // the same name twice stacks
     w.advance(0.2);
     EXPECT_EQ(o.fired, 2);
     o.invoke("Missing", 0.1f);
@@ -236,7 +248,7 @@ TEST(Engine, FixedStepsFollowScaledTime) {
     };
     test::TestWorld w;
     auto& p = w->createObject("p").addComponent<Physics>();
-    w.step();  // start
+    w.step(); // start
     w.advance(1.0);
     EXPECT_NEAR(p.steps, 50, 1);
     w->time().setTimeScale(0);
@@ -244,7 +256,7 @@ TEST(Engine, FixedStepsFollowScaledTime) {
     w.advance(0.5);
     EXPECT_EQ(p.steps, before);
     w->time().setTimeScale(1);
-    w->runFrame(5.0f);  // a long hitch: clamped to 1/3 s, at most 8 steps
+    w->runFrame(5.0f); // a long hitch: clamped to 1/3 s, at most 8 steps
     EXPECT_LE(p.steps - before, 8);
 }
 

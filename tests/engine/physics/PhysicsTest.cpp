@@ -10,7 +10,7 @@ struct RayCase {
     const char* name;
     Ray ray;
     LayerMask mask;
-    const char* expectedObject;  // nullptr: no hit
+    const char* expectedObject; // nullptr: no hit
     float expectedDistance;
     Vec3 expectedNormal;
 };
@@ -26,7 +26,7 @@ TEST_P(RayScene, NearestHitInTheMask) {
     box.transform().localPosition = {0, 0, 5};
     box.transform().setLocalEulerAngles({0, 90, 0});
     box.transform().localScale = {2, 1, 1};
-    box.addComponent<BoxCollider>().size = {1, 1, 1};  // 2 wide along local x, which now points along -z
+    box.addComponent<BoxCollider>().size = {1, 1, 1}; // 2 wide along local x, which now points along -z
     Object& ball = w->createObject("Ball");
     ball.setLayer("Floor");
     ball.transform().localPosition = {0, 0, 10};

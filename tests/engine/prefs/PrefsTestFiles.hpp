@@ -1,10 +1,17 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,9 +34,13 @@ public:
 
     bool ok() const { return !path_.empty(); }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::vector<std::string> names() const {
+    std::vector<std::string> names() const { return namesIn(path_.string()); }
+    // The names in a folder, sorted.
+    static std::vector<std::string> namesIn(const std::string& folder) {
         std::vector<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) out.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            out.push_back(entry.path().filename().string());
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -71,5 +82,27 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// Runs body in a child process that sees folder as read-only, and returns what the child found:
+// 0 when body's checks held, 77 when the folder could not be made read-only, else 1. A plain
+// chmod does not stop root, so as root the child mounts the folder read-only over itself in a
+// mount namespace of its own; nothing outside the child sees it.
+inline int inReadOnlyFolder(const std::string& folder, const std::function<void()>& body) {
+    const bool root = geteuid() == 0;
+    if (!root && chmod(folder.c_str(), 0555) != 0) return 77;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                     mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                     mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0))
+            _exit(77);
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    const bool waited = child > 0 && waitpid(child, &status, 0) == child;
+    if (!root) chmod(folder.c_str(), 0755);
+    return waited && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
 
 } // namespace eng::test

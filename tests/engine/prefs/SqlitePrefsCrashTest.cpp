@@ -60,7 +60,8 @@ TEST(Prefs, AKilledProcessLosesAtMostItsLastFrameAndNeverTheFile) {
         int lastReported = 0;
         int frame = 0;
         const int framesToPlay = 10 + 3 * round++;
-        for (int n = 0; n < framesToPlay && read(fds[0], &frame, sizeof frame) == sizeof frame; ++n) lastReported = frame;
+        for (int n = 0; n < framesToPlay && read(fds[0], &frame, sizeof frame) == sizeof frame; ++n)
+            lastReported = frame;
         std::this_thread::sleep_for(delay);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -78,7 +79,8 @@ TEST(Prefs, AKilledProcessLosesAtMostItsLastFrameAndNeverTheFile) {
             EXPECT_GE(stored, lastReported - 1) << "nothing older than the last frame is lost";
             EXPECT_LE(stored, lastReported + 1);
             for (int dog = 0; dog < kDogs; ++dog)
-                ASSERT_EQ(prefs->getString(dogKey(dog)), std::string(1000, frameLetter(stored))) << "a frame is saved whole or not at all";
+                ASSERT_EQ(prefs->getString(dogKey(dog)), std::string(1000, frameLetter(stored)))
+                    << "a frame is saved whole or not at all";
         }
         for (const std::string& name : dir.names()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
         RawDb raw(path);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/prefs/SqlitePrefs.hpp"
 #include "engine/prefs/PrefsTestFiles.hpp"
+#include "engine/prefs/SqlitePrefs.hpp"
 
 namespace eng::test {
 namespace {
@@ -36,11 +36,8 @@ TEST(Prefs, ReadsUseTheCallersDefaultAndAnotherTypeReadsAsTheDefault) {
     };
     // Every read passes 7 / 7.5 / "none" as its default.
     const Row rows[] = {
-        {"coins", 200, 7.5f, "none", true},
-        {"volume", 7, 0.5f, "none", true},
-        {"name", 7, 7.5f, "DogA", true},
-        {"zero", 0, 7.5f, "none", true},
-        {"missing", 7, 7.5f, "none", false},
+        {"coins", 200, 7.5f, "none", true}, {"volume", 7, 0.5f, "none", true},   {"name", 7, 7.5f, "DogA", true},
+        {"zero", 0, 7.5f, "none", true},    {"missing", 7, 7.5f, "none", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
@@ -60,8 +57,18 @@ TEST(Prefs, ReadsUseTheCallersDefaultAndAnotherTypeReadsAsTheDefault) {
 TEST(Prefs, KeysAreOpaqueStrings) {
     QuietLog q;
     auto prefs = SqlitePrefs::open(":memory:", q.log);
-    const std::vector<std::string> keys = {"a", "a/b", "a/b/", "/a", "b", "with space", "with space ", "ünïcödé 🐕",
-                                           "'; DROP TABLE prefs; --", "%_*?", std::string("nul\0inside", 10), ""};
+    const std::vector<std::string> keys = {"a",
+                                           "a/b",
+                                           "a/b/",
+                                           "/a",
+                                           "b",
+                                           "with space",
+                                           "with space ",
+                                           "ünïcödé 🐕",
+                                           "'; DROP TABLE prefs; --",
+                                           "%_*?",
+                                           std::string("nul\0inside", 10),
+                                           ""};
     for (std::size_t i = 0; i < keys.size(); ++i) prefs->setInt(keys[i], static_cast<int>(i) + 1);
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(prefs->getInt(keys[i]), static_cast<int>(i) + 1) << i;
     EXPECT_FALSE(prefs->hasKey("nul")) << "a key is not cut at a zero byte";
@@ -82,7 +89,8 @@ TEST(Prefs, ValuesSurviveAReopenInTheirNaturalSqliteTypes) {
     QuietLog q;
     const std::string path = dir.file("prefs.sqlite");
     const std::string text("line\nbreak, 'quote' and \0 zero", 30);
-    const std::vector<std::string> oddKeys = {"a/b", "ünïcödé 🐕", "'; DROP TABLE prefs; --", std::string("nul\0inside", 10), ""};
+    const std::vector<std::string> oddKeys = {"a/b", "ünïcödé 🐕", "'; DROP TABLE prefs; --",
+                                              std::string("nul\0inside", 10), ""};
     {
         auto prefs = SqlitePrefs::open(path, q.log);
         for (std::size_t i = 0; i < oddKeys.size(); ++i) prefs->setInt(oddKeys[i], 100 + static_cast<int>(i));
@@ -97,7 +105,8 @@ TEST(Prefs, ValuesSurviveAReopenInTheirNaturalSqliteTypes) {
 
         // Flushed means on disk while the store is still open.
         RawDb raw(path);
-        EXPECT_EQ(raw.text("SELECT typeof(value) || ':' || value FROM prefs WHERE key = 'DogA/Coins'"), "integer:2147483647");
+        EXPECT_EQ(raw.text("SELECT typeof(value) || ':' || value FROM prefs WHERE key = 'DogA/Coins'"),
+                  "integer:2147483647");
         EXPECT_EQ(raw.text("SELECT typeof(value) || ':' || value FROM prefs WHERE key = 'volume'"), "real:-3.25");
         EXPECT_EQ(raw.text("SELECT typeof(value) FROM prefs WHERE key = 'note'"), "text");
         EXPECT_EQ(raw.text("SELECT count(*) FROM prefs"), std::to_string(7 + oddKeys.size()));
@@ -119,7 +128,8 @@ TEST(Prefs, ValuesSurviveAReopenInTheirNaturalSqliteTypes) {
         EXPECT_EQ(prefs->getString("empty", "default"), "");
         EXPECT_FALSE(prefs->hasKey("gone"));
         EXPECT_EQ(prefs->getString("late"), "set in the last frame");
-        for (std::size_t i = 0; i < oddKeys.size(); ++i) EXPECT_EQ(prefs->getInt(oddKeys[i]), 100 + static_cast<int>(i)) << i;
+        for (std::size_t i = 0; i < oddKeys.size(); ++i)
+            EXPECT_EQ(prefs->getInt(oddKeys[i]), 100 + static_cast<int>(i)) << i;
 
         // deleteAll and writes after it in the same frame: only the later writes remain.
         prefs->setInt("before", 1);
@@ -135,25 +145,71 @@ TEST(Prefs, ValuesSurviveAReopenInTheirNaturalSqliteTypes) {
 
 bool isAsideOf(const std::string& name, const std::string& file) {
     const std::string prefix = file + ".damaged-";
-    return name.rfind(prefix, 0) == 0 && name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos;
+    return name.rfind(prefix, 0) == 0 && name.find("-wal") == std::string::npos &&
+           name.find("-shm") == std::string::npos;
 }
 
-// A store file a crash or a bad disk left behind.
-enum class Damage { Garbage, GarbageWithJournal, CorruptPages };
+// A store file a crash, a bad disk or another program left behind.
+enum class Damage {
+    Garbage,
+    GarbageWithJournal,
+    CorruptPages,
+    Truncated,
+    ZeroFilled,
+    Empty,
+    ForeignTables,
+    ForeignColumns
+};
 
-std::string damage(const std::string& path, Damage kind, Log& log) {
+std::string garbageText() {
     std::string garbage;
     for (int i = 0; i < 300; ++i) garbage += "not a database, just bytes " + std::to_string(i) + "\n";
-    if (kind == Damage::CorruptPages) {
-        {
-            auto prefs = SqlitePrefs::open(path, log);
-            for (int i = 0; i < 3000; ++i) prefs->setString("key" + std::to_string(i), std::string(100, 'x'));
-        }
+    return garbage;
+}
+
+// A real store of many pages, closed (its journal folded in).
+std::string writeBigStore(const std::string& path, Log& log) {
+    {
+        auto prefs = SqlitePrefs::open(path, log);
+        for (int i = 0; i < 3000; ++i) prefs->setString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    return readBytes(path);
+}
+
+std::string damage(const std::string& path, Damage kind, Log& log) {
+    const std::string garbage = garbageText();
+    switch (kind) {
+    case Damage::CorruptPages: {
         // Keep the header (a real database), scramble the b-tree pages after the first.
-        std::string bytes = readBytes(path);
-        for (std::size_t i = 4096; i < std::min<std::size_t>(bytes.size(), 4096 * 6); ++i) bytes[i] = garbage[i % garbage.size()];
+        std::string bytes = writeBigStore(path, log);
+        for (std::size_t i = 4096; i < std::min<std::size_t>(bytes.size(), 4096 * 6); ++i)
+            bytes[i] = garbage[i % garbage.size()];
         writeBytes(path, bytes);
         return bytes;
+    }
+    case Damage::Truncated: {
+        std::string bytes = writeBigStore(path, log);
+        bytes.resize(bytes.size() / 2);
+        writeBytes(path, bytes);
+        return bytes;
+    }
+    case Damage::ZeroFilled: writeBytes(path, std::string(8192, '\0')); return std::string(8192, '\0');
+    case Damage::Empty: writeBytes(path, ""); return "";
+    case Damage::ForeignTables:
+    case Damage::ForeignColumns: {
+        {
+            RawDb raw(path);
+            const bool made = kind == Damage::ForeignTables
+                                  ? raw.exec("CREATE TABLE scores (name TEXT, points INTEGER)") &&
+                                        raw.exec("INSERT INTO scores VALUES ('ann', 10), ('bo', 7)")
+                                  : raw.exec("CREATE TABLE prefs (name TEXT, data BLOB)") &&
+                                        raw.exec("INSERT INTO prefs VALUES ('theme', x'0102')");
+            EXPECT_TRUE(made);
+        }
+        return readBytes(path);
+    }
+    case Damage::Garbage:
+    case Damage::GarbageWithJournal: break;
     }
     writeBytes(path, garbage);
     if (kind == Damage::GarbageWithJournal) writeBytes(path + "-wal", "a journal of nothing");
@@ -161,7 +217,8 @@ std::string damage(const std::string& path, Damage kind, Log& log) {
 }
 
 TEST(Prefs, ADamagedFileIsMovedAsideAndTheGameStartsWithDefaults) {
-    for (const Damage kind : {Damage::Garbage, Damage::GarbageWithJournal, Damage::CorruptPages}) {
+    for (const Damage kind : {Damage::Garbage, Damage::GarbageWithJournal, Damage::CorruptPages, Damage::Truncated,
+                              Damage::ZeroFilled, Damage::Empty, Damage::ForeignTables, Damage::ForeignColumns}) {
         SCOPED_TRACE(static_cast<int>(kind));
         PrefsTempDir dir;
         ASSERT_TRUE(dir.ok());
@@ -196,6 +253,48 @@ TEST(Prefs, ADamagedFileIsMovedAsideAndTheGameStartsWithDefaults) {
     }
 }
 
+TEST(Prefs, AJournalThatIsNotOneIsMovedAsideAndTheProgressKept) {
+    PrefsTempDir dir;
+    ASSERT_TRUE(dir.ok());
+    QuietLog q;
+    const std::string path = dir.file("prefs.sqlite");
+    SqlitePrefs::open(path, q.log)->setInt("CurrentCoin", 480);
+    const std::string journal = garbageText();
+    writeBytes(path + "-wal", journal);
+    q.capture.clear();
+
+    auto prefs = SqlitePrefs::open(path, q.log);
+    ASSERT_EQ(q.capture.count(LogLevel::Error), 1);
+    EXPECT_NE(q.capture.lines(LogLevel::Error)[0].find("journal"), std::string::npos);
+    EXPECT_EQ(prefs->getInt("CurrentCoin"), 480);
+    EXPECT_TRUE(prefs->savesToStorage());
+    int moved = 0;
+    for (const std::string& name : dir.names()) {
+        // Its index (-shm) may go with it; it holds nothing of the player's.
+        if (name.rfind("prefs.sqlite.damaged-", 0) == 0 && name.find("-shm") == std::string::npos) {
+            ++moved;
+            EXPECT_TRUE(name.size() > 4 && name.substr(name.size() - 4) == "-wal") << name;
+            EXPECT_TRUE(readBytes(dir.file(name)) == journal) << "the journal is kept as it was";
+        }
+    }
+    EXPECT_EQ(moved, 1);
+}
+
+TEST(Prefs, ANeverWrittenDatabaseIsTakenAsAFreshStore) {
+    PrefsTempDir dir;
+    ASSERT_TRUE(dir.ok());
+    QuietLog q;
+    const std::string path = dir.file("prefs.sqlite");
+    {
+        RawDb raw(path); // a header and no tables: what a crash right after creating the file leaves
+        ASSERT_TRUE(raw.exec("PRAGMA user_version = 1"));
+    }
+    auto prefs = SqlitePrefs::open(path, q.log);
+    EXPECT_EQ(q.capture.count(LogLevel::Error), 0);
+    EXPECT_TRUE(prefs->savesToStorage());
+    EXPECT_EQ(dir.names().size(), 3u) << "the file, its journal and its index; nothing moved aside";
+}
+
 TEST(Prefs, AnEarlierDamagedFileIsNeverOverwritten) {
     PrefsTempDir dir;
     ASSERT_TRUE(dir.ok());
@@ -203,7 +302,8 @@ TEST(Prefs, AnEarlierDamagedFileIsNeverOverwritten) {
     const std::string path = dir.file("prefs.sqlite");
     // Whatever second the store reads, a file of that name is already there.
     const long long now = static_cast<long long>(std::time(nullptr));
-    for (long long t = now; t <= now + 2; ++t) writeBytes(path + ".damaged-" + std::to_string(t), "older " + std::to_string(t));
+    for (long long t = now; t <= now + 2; ++t)
+        writeBytes(path + ".damaged-" + std::to_string(t), "older " + std::to_string(t));
     writeBytes(path, std::string(5000, '\x7f'));
 
     auto prefs = SqlitePrefs::open(path, q.log);
@@ -235,7 +335,8 @@ TEST(Prefs, UnreadableRowsAreIgnoredWithOneWarning) {
     auto prefs = SqlitePrefs::open(path, q.log);
     EXPECT_EQ(q.capture.count(LogLevel::Error), 0);
     ASSERT_EQ(q.capture.count(LogLevel::Warning), 1);
-    EXPECT_NE(q.capture.lines(LogLevel::Warning)[0].find("6"), std::string::npos) << q.capture.lines(LogLevel::Warning)[0];
+    EXPECT_NE(q.capture.lines(LogLevel::Warning)[0].find("6"), std::string::npos)
+        << q.capture.lines(LogLevel::Warning)[0];
     EXPECT_EQ(prefs->getInt("good"), 5);
     EXPECT_EQ(prefs->getFloat("volume"), 0.25f);
     EXPECT_EQ(prefs->getString("name"), "DogB");
@@ -270,8 +371,41 @@ TEST(Prefs, AFailedBackgroundWriteIsLoggedAndTheGameKeepsItsValues) {
     ASSERT_TRUE(raw.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID"));
     prefs->setInt("c", 3);
     prefs->flush();
-    EXPECT_EQ(raw.text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"), "b=4,c=3");
+    EXPECT_EQ(raw.text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
+              "b=4,c=3");
     EXPECT_TRUE(q.capture.contains("works again"));
+}
+
+TEST(Prefs, AReadOnlySaveFolderPlaysTheSavedProgressWithoutSaving) {
+    PrefsTempDir dir;
+    ASSERT_TRUE(dir.ok());
+    QuietLog q;
+    const std::string path = dir.file("prefs.sqlite");
+    {
+        auto prefs = SqlitePrefs::open(path, q.log);
+        prefs->setInt("CurrentCoin", 750);
+        prefs->setString("PlayerName", "DogC");
+    }
+    const std::string saved = readBytes(path);
+    const std::vector<std::string> before = dir.names();
+
+    const int found = inReadOnlyFolder(dir.file(""), [&] {
+        QuietLog child;
+        auto prefs = SqlitePrefs::open(path, child.log);
+        EXPECT_EQ(prefs->saving(), SqlitePrefs::Saving::ReadOnly);
+        EXPECT_EQ(prefs->getInt("CurrentCoin"), 750) << "the saved progress, not defaults";
+        EXPECT_EQ(prefs->getString("PlayerName"), "DogC");
+        ASSERT_EQ(child.capture.count(LogLevel::Error), 1);
+        EXPECT_NE(child.capture.lines(LogLevel::Error)[0].find("will not be saved"), std::string::npos);
+        prefs->setInt("CurrentCoin", 760);
+        prefs->flush();
+        EXPECT_EQ(prefs->getInt("CurrentCoin"), 760) << "the game plays on from memory";
+        EXPECT_EQ(child.capture.count(LogLevel::Error), 1) << "no error per write";
+    });
+    if (found == 77) GTEST_SKIP() << "this system cannot make a folder read-only for a test";
+    EXPECT_EQ(found, 0);
+    EXPECT_TRUE(readBytes(path) == saved);
+    EXPECT_EQ(dir.names(), before) << "nothing moved aside or left behind";
 }
 
 TEST(Prefs, AFileThatCannotBeOpenedLeavesAStoreInMemory) {

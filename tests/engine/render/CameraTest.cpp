@@ -51,14 +51,16 @@ TEST_P(CameraRoundTrip, ScreenAndWorldPointsConvertBothWays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
-                         ::testing::Values(CameraCase{"Perspective", Camera::Projection::Perspective, {0, 0, 0}, {0, 0, 0}, {}},
-                                           CameraCase{"PerspectiveTurned", Camera::Projection::Perspective, {3, 4, -6}, {30, 45, 0}, {}},
-                                           CameraCase{"PerspectiveRolled", Camera::Projection::Perspective, {-1, 2, 5}, {-10, 200, 15}, {}},
-                                           CameraCase{"Orthographic", Camera::Projection::Orthographic, {2, 10, -2}, {90, 0, 0}, {}},
-                                           CameraCase{"RightHalfViewport", Camera::Projection::Perspective, {0, 1, -3}, {10, 0, 0},
-                                                      {0.5f, 0.0f, 0.5f, 1.0f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, CameraRoundTrip,
+    ::testing::Values(
+        CameraCase{"Perspective", Camera::Projection::Perspective, {0, 0, 0}, {0, 0, 0}, {}},
+        CameraCase{"PerspectiveTurned", Camera::Projection::Perspective, {3, 4, -6}, {30, 45, 0}, {}},
+        CameraCase{"PerspectiveRolled", Camera::Projection::Perspective, {-1, 2, 5}, {-10, 200, 15}, {}},
+        CameraCase{"Orthographic", Camera::Projection::Orthographic, {2, 10, -2}, {90, 0, 0}, {}},
+        CameraCase{
+            "RightHalfViewport", Camera::Projection::Perspective, {0, 1, -3}, {10, 0, 0}, {0.5f, 0.0f, 0.5f, 1.0f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The engine's convention: Y up, +Z forward, +X right; screen y grows upwards.
 TEST(Camera, FollowsTheEngineAxesAndScreenConvention) {
@@ -68,9 +70,9 @@ TEST(Camera, FollowsTheEngineAxesAndScreenConvention) {
     const Vec3 ahead = cam.worldToScreenPoint({0, 0, 10}, screen);
     EXPECT_NEAR(ahead.x, 640, 1e-3f);
     EXPECT_NEAR(ahead.y, 360, 1e-3f);
-    EXPECT_GT(cam.worldToScreenPoint({1, 0, 10}, screen).x, 640);   // right is right
-    EXPECT_GT(cam.worldToScreenPoint({0, 1, 10}, screen).y, 360);   // up is up on screen too
-    EXPECT_LT(cam.worldToScreenPoint({0, 0, -5}, screen).z, 0);     // behind the camera
+    EXPECT_GT(cam.worldToScreenPoint({1, 0, 10}, screen).x, 640); // right is right
+    EXPECT_GT(cam.worldToScreenPoint({0, 1, 10}, screen).y, 360); // up is up on screen too
+    EXPECT_LT(cam.worldToScreenPoint({0, 0, -5}, screen).z, 0);   // behind the camera
     const Ray center = cam.screenPointToRay({640, 360}, screen);
     EXPECT_NEAR(glm::dot(center.direction, kForward), 1.0f, 1e-5f);
 
@@ -91,7 +93,7 @@ TEST(Camera, MainIsTheTaggedOneAndDrawOrderFollowsDepth) {
     Object& b = w->createObject("b");
     Camera& second = b.addComponent<Camera>();
     second.depth = -1;
-    EXPECT_EQ(Camera::main(w.world()), &first);   // no tag: the first one
+    EXPECT_EQ(Camera::main(w.world()), &first); // no tag: the first one
     b.setTag("MainCamera");
     EXPECT_EQ(Camera::main(w.world()), &second);
     EXPECT_EQ(Camera::allInDrawOrder(w.world()), (std::vector<Camera*>{&second, &first}));
@@ -142,10 +144,10 @@ TEST(Frustum, CullsBoxesOutsideTheView) {
         return b;
     };
     EXPECT_TRUE(f.intersects(box({0, 0, 10}, 1)));
-    EXPECT_TRUE(f.intersects(box({0, 0, 0}, 1)));        // around the camera
-    EXPECT_FALSE(f.intersects(box({0, 0, -10}, 1)));     // behind
-    EXPECT_FALSE(f.intersects(box({100, 0, 10}, 1)));    // far off to the right
-    EXPECT_FALSE(f.intersects(box({0, 0, 2000}, 1)));    // past the far plane
+    EXPECT_TRUE(f.intersects(box({0, 0, 0}, 1)));     // around the camera
+    EXPECT_FALSE(f.intersects(box({0, 0, -10}, 1)));  // behind
+    EXPECT_FALSE(f.intersects(box({100, 0, 10}, 1))); // far off to the right
+    EXPECT_FALSE(f.intersects(box({0, 0, 2000}, 1))); // past the far plane
     EXPECT_FALSE(f.intersects(Bounds{}));
 }
 

@@ -41,7 +41,8 @@ void expectOutward(const Mesh& m, const Vec3& center) {
         const Vec3 n = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
         const Vec3 centroid = (a.position + b.position + c.position) / 3.0f;
         inward += glm::dot(n, centroid - center) <= 0;
-        for (const Vertex* v : {&a, &b, &c}) badNormals += std::abs(glm::length(v->normal) - 1) > 1e-4f || glm::dot(v->normal, n) < 0.9f;
+        for (const Vertex* v : {&a, &b, &c})
+            badNormals += std::abs(glm::length(v->normal) - 1) > 1e-4f || glm::dot(v->normal, n) < 0.9f;
     }
     EXPECT_EQ(inward, 0);
     EXPECT_EQ(badNormals, 0);
@@ -51,7 +52,7 @@ struct ShapeCase {
     const char* name;
     std::function<void(MeshBuilder&)> build;
     Vec3 center;
-    Vec3 size;   // expected bounds
+    Vec3 size; // expected bounds
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
@@ -82,25 +83,48 @@ TEST_P(MeshBuilderShapes, AreClosedWindOutwardsAndFitTheirSize) {
 const Color kRed{1, 0, 0, 1};
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MeshBuilderShapes,
-    ::testing::Values(ShapeCase{"Box", [](MeshBuilder& b) { b.box({1, 2, 3}); }, {0, 0, 0}, {1, 2, 3}},
-                      ShapeCase{"RoundedBox", [](MeshBuilder& b) { b.roundedBox({2, 1, 1.5f}, 0.3f); }, {0, 0, 0}, {2, 1, 1.5f}},
-                      ShapeCase{"RoundedBoxFullyRound", [](MeshBuilder& b) { b.roundedBox({1, 1, 1}, 0.5f); }, {0, 0, 0}, {1, 1, 1}},
-                      ShapeCase{"Sphere", [](MeshBuilder& b) { b.sphere(0.5f); }, {0, 0, 0}, {1, 1, 1}},
-                      ShapeCase{"Capsule", [](MeshBuilder& b) { b.capsule(0.25f, 1.5f); }, {0, 0, 0}, {0.5f, 1.5f, 0.5f}},
-                      ShapeCase{"Cylinder", [](MeshBuilder& b) { b.cylinder(0.5f, 2); }, {0, 0, 0}, {1, 2, 1}},
-                      ShapeCase{"Cone", [](MeshBuilder& b) { b.cone(0.5f, 1); }, {0, 0, 0}, {1, 1, 1}},
-                      ShapeCase{"PlacedAndTurned",
-                                [](MeshBuilder& b) { b.box({1, 1, 1}, kRed, {.position = {2, 1, 0}, .rotation = {0, 90, 0}, .scale = {2, 1, 1}}); },
-                                {2, 1, 0},
-                                {1, 1, 2}},
-                      ShapeCase{"Mirrored", [](MeshBuilder& b) { b.capsule(0.3f, 1, kRed, {.scale = {-1, 1, 1}}); }, {0, 0, 0}, {0.6f, 1, 0.6f}},
-                      ShapeCase{"AppendedMirrored",
-                                [](MeshBuilder& b) {
-                                    const Mesh part = MeshBuilder{}.roundedBox({1, 1, 1}, 0.2f).build();
-                                    b.append(part, Placement{.position = {0, 0, 1}, .scale = {1, -1, 1}});
-                                },
-                                {0, 0, 1},
-                                {1, 1, 1}}),
+    ::testing::Values(
+        ShapeCase{"Box",
+                  [](MeshBuilder& b) {
+                      b.box({1, 2, 3});
+                  },
+                  {0, 0, 0},
+                  {1, 2, 3}},
+        ShapeCase{"RoundedBox",
+                  [](MeshBuilder& b) {
+                      b.roundedBox({2, 1, 1.5f}, 0.3f);
+                  },
+                  {0, 0, 0},
+                  {2, 1, 1.5f}},
+        ShapeCase{"RoundedBoxFullyRound",
+                  [](MeshBuilder& b) {
+                      b.roundedBox({1, 1, 1}, 0.5f);
+                  },
+                  {0, 0, 0},
+                  {1, 1, 1}},
+        ShapeCase{"Sphere", [](MeshBuilder& b) { b.sphere(0.5f); }, {0, 0, 0}, {1, 1, 1}},
+        ShapeCase{"Capsule", [](MeshBuilder& b) { b.capsule(0.25f, 1.5f); }, {0, 0, 0}, {0.5f, 1.5f, 0.5f}},
+        ShapeCase{"Cylinder", [](MeshBuilder& b) { b.cylinder(0.5f, 2); }, {0, 0, 0}, {1, 2, 1}},
+        ShapeCase{"Cone", [](MeshBuilder& b) { b.cone(0.5f, 1); }, {0, 0, 0}, {1, 1, 1}},
+        ShapeCase{"PlacedAndTurned",
+                  [](MeshBuilder& b) {
+                      b.box({1, 1, 1}, kRed, {.position = {2, 1, 0}, .rotation = {0, 90, 0}, .scale = {2, 1, 1}});
+                  },
+                  {2, 1, 0},
+                  {1, 1, 2}},
+        ShapeCase{"Mirrored",
+                  [](MeshBuilder& b) {
+                      b.capsule(0.3f, 1, kRed, {.scale = {-1, 1, 1}});
+                  },
+                  {0, 0, 0},
+                  {0.6f, 1, 0.6f}},
+        ShapeCase{"AppendedMirrored",
+                  [](MeshBuilder& b) {
+                      const Mesh part = MeshBuilder{}.roundedBox({1, 1, 1}, 0.2f).build();
+                      b.append(part, Placement{.position = {0, 0, 1}, .scale = {1, -1, 1}});
+                  },
+                  {0, 0, 1},
+                  {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshBuilder, FlatSurfacesFaceTheirWay) {
@@ -128,7 +152,7 @@ TEST(MeshBuilder, PartsKeepTheirColoursAndAppendTints) {
     EXPECT_EQ(red, 24);
     EXPECT_EQ(tinted, static_cast<int>(part.vertices.size()));
     EXPECT_GT(m.version(), 1u);
-    ASSERT_TRUE(m.coarse);   // the sphere's coarse copy came along
+    ASSERT_TRUE(m.coarse); // the sphere's coarse copy came along
     EXPECT_LT(m.coarse->triangleCount(), m.triangleCount());
 }
 

@@ -51,7 +51,7 @@ TEST(ParticleEmitter, BurstsOneShotsAndRespectsTheCap) {
     EXPECT_FALSE(once.isPlaying());
     const auto count = once.particleCount();
     w.step();
-    EXPECT_LE(once.particleCount(), count);   // no new ones after the duration
+    EXPECT_LE(once.particleCount(), count); // no new ones after the duration
 }
 
 TEST(ParticleEmitter, MovesUnderGravityAndScaledTimeOnly) {
@@ -59,7 +59,7 @@ TEST(ParticleEmitter, MovesUnderGravityAndScaledTimeOnly) {
     ParticleEmitter& e = makeEmitter(w, {0, 10, 0});
     e.playOnStart = false;
     e.speedMin = e.speedMax = 2;
-    e.spread = 0;   // straight up
+    e.spread = 0; // straight up
     e.gravity = {0, -10, 0};
     e.startSize = 1;
     e.endSize = 0;

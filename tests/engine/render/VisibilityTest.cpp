@@ -20,7 +20,7 @@ public:
 };
 
 struct Fixture {
-    std::vector<std::string> calls;   // outlives the world, which may report on its way out
+    std::vector<std::string> calls; // outlives the world, which may report on its way out
     test::TestWorld w;
     Camera* camera = nullptr;
     Object* thing = nullptr;
@@ -41,7 +41,7 @@ TEST(Visibility, ReportsEnteringAndLeavingTheView) {
     EXPECT_EQ(f.calls, (std::vector<std::string>{"visible"}));
     EXPECT_TRUE(f.renderer->isVisible());
     f.w.step(3);
-    EXPECT_EQ(f.calls.size(), 1u);   // only changes are reported
+    EXPECT_EQ(f.calls.size(), 1u); // only changes are reported
     f.thing->transform().setPosition({0, 0, -10});
     f.w.step();
     f.thing->transform().setPosition({0, 0, 10});
@@ -69,7 +69,7 @@ TEST(Visibility, DisablingTheRendererReportsButHidingTheObjectDoesNot) {
     EXPECT_EQ(f.calls, (std::vector<std::string>{"visible", "invisible"}));
     f.renderer->setEnabled(true);
     f.w.step();
-    f.thing->setActive(false);   // an inactive object gets no hooks
+    f.thing->setActive(false); // an inactive object gets no hooks
     f.w.step();
     f.thing->setActive(true);
     f.w.step();

@@ -116,7 +116,8 @@ TEST(Tween, PathsPassThroughTheirPointsAndLoopsPingPong) {
     const std::vector<Vec3> points{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
     EXPECT_EQ(tween::pointOnPath(points, 0), points[0]);
     EXPECT_EQ(tween::pointOnPath(points, 1), points[2]);
-    EXPECT_NEAR(glm::length(tween::pointOnPath(points, 0.5f) - points[1]), 0, 0.3f) << "an even speed: the corner is halfway";
+    EXPECT_NEAR(glm::length(tween::pointOnPath(points, 0.5f) - points[1]), 0, 0.3f)
+        << "an even speed: the corner is halfway";
 
     test::TestWorld w;
     Object& bee = w->createObject("Bee");
@@ -156,7 +157,7 @@ TEST(UiTween, PlaysForwardOnShowAndHidesAfterReverseThroughAPause) {
     int finished = 0;
     pop.onFinished.add([&] { ++finished; });
 
-    w->time().setTimeScale(0);   // a pause menu: UI tweens run on real time
+    w->time().setTimeScale(0); // a pause menu: UI tweens run on real time
     popup.setActive(true);
     EXPECT_EQ(popup.transform().localScale.x, 0.5f) << "starts from `from`";
     w.advance(0.3);

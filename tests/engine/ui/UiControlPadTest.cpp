@@ -18,12 +18,12 @@ const Vec2 kCentre = test::centreOf(kPad);
 
 struct PadCase {
     const char* what;
-    Vec2 offset;       // screen pixels from the centre, y down
-    Vec2 direction;    // what the pad reports, y up
+    Vec2 offset;    // screen pixels from the centre, y down
+    Vec2 direction; // what the pad reports, y up
 };
 
 TEST(UiControlPad, HeldKnobGivesTheDirectionAndLettingGoGivesZero) {
-    const float half = (50.0f / 79.0f - 0.08f) / 0.92f;  // half a push, past the dead zone
+    const float half = (50.0f / 79.0f - 0.08f) / 0.92f; // half a push, past the dead zone
     const PadCase cases[] = {
         {"at the centre", {0, 0}, {0, 0}},
         {"inside the dead zone", {3, 0}, {0, 0}},

@@ -102,7 +102,7 @@ TEST(UiButton, ListenersOnDestroyedTargetsAreSkipped) {
     w->destroy(byMethod.object());
     w->destroy(byName.object());
     w.step();
-    button.click();   // must not touch the destroyed components
+    button.click(); // must not touch the destroyed components
     EXPECT_EQ(w.log().count(LogLevel::Error), 0);
 }
 

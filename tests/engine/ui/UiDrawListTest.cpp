@@ -26,14 +26,14 @@ TEST(UiDrawList, SmallCanvasAtTwoWindowSizes) {
     struct Size {
         Vec2 window;
         UiCanvas::ScaleMode mode;
-        float scale;   // pixels per UI unit
+        float scale; // pixels per UI unit
     };
     const Size sizes[] = {
         {{1280, 720}, UiCanvas::ScaleMode::Fit, 1.0f},
         {{640, 360}, UiCanvas::ScaleMode::Fit, 0.5f},
-        {{1280, 1024}, UiCanvas::ScaleMode::Fit, 1.0f},   // the extra height is below
+        {{1280, 1024}, UiCanvas::ScaleMode::Fit, 1.0f}, // the extra height is below
         {{1920, 800}, UiCanvas::ScaleMode::Fit, 800.0f / 720.0f},
-        {{1280, 1024}, UiCanvas::ScaleMode::Match, std::sqrt(1024.0f / 720.0f)},   // half width, half height
+        {{1280, 1024}, UiCanvas::ScaleMode::Match, std::sqrt(1024.0f / 720.0f)}, // half width, half height
     };
     for (const Size& size : sizes) {
         const std::string what = std::to_string(int(size.window.x)) + "x" + std::to_string(int(size.window.y));
@@ -48,7 +48,7 @@ TEST(UiDrawList, SmallCanvasAtTwoWindowSizes) {
         card.shadowSoftness = 10;
         card.shadowOffset = {0, 4};
         UiLabel& title = card.object().world().createObject("Title", &card.object()).addComponent<UiLabel>();
-        title.stretch(0, 0, 0, 240);   // the top 60 units of the card
+        title.stretch(0, 0, 0, 240); // the top 60 units of the card
         title.text = "Hello";
         title.fontSize = 24;
         title.align = TextAlign::Center;
@@ -170,7 +170,7 @@ TEST(Gui, ImmediatePassDrawsAndAnswersTheFirstTouch) {
     EXPECT_EQ(overlay.clicks, 1) << "only the tap released inside";
     EXPECT_TRUE(ui.pointerOverUi(test::inputPoint(w.world(), {200, 130}))) << "a Gui control counts as UI";
     EXPECT_FALSE(ui.pointerOverUi(test::inputPoint(w.world(), {600, 600})));
-    Gui::rect({0, 0, 1, 1}, {1, 1, 1, 1});   // outside the pass: ignored
+    Gui::rect({0, 0, 1, 1}, {1, 1, 1, 1}); // outside the pass: ignored
     EXPECT_EQ(ui.guiDrawList().commands.size(), 3u);
 }
 

@@ -84,9 +84,9 @@ TEST(UiHitTest, TransformedAndClippedWidgets) {
     test::TestWorld w;
     UiCanvas& canvas = makeCanvas(w.world());
     UiPanel& rotated = makeWidget<UiPanel>(canvas.object(), "Rotated", {500, 300, 200, 20});
-    rotated.setRotation(90);   // now a tall thin bar around (600, 310)
+    rotated.setRotation(90); // now a tall thin bar around (600, 310)
     UiPanel& scaled = makeWidget<UiPanel>(canvas.object(), "Scaled", {100, 500, 100, 100});
-    scaled.setScale({2, 2});   // about its centre (150, 550): spans 50..250
+    scaled.setScale({2, 2}); // about its centre (150, 550): spans 50..250
     UiScrollList& list = makeWidget<UiScrollList>(canvas.object(), "List", {900, 100, 200, 200});
     list.raycastTarget = false;
     UiPanel& inside = makeWidget<UiPanel>(list.object(), "Inside", {0, 0, 200, 150});

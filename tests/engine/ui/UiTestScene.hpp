@@ -31,6 +31,8 @@ inline Vec2 centreOf(const UiRect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.
 // Input pixels (y up) of a window point, for the hit-test calls.
 inline Vec2 inputPoint(World& w, Vec2 screen) { return {screen.x, w.input().screenSize().y - screen.y}; }
 
-inline void play(TestWorld& w, InputScript script) { w->setInputScript(std::make_shared<InputScript>(std::move(script))); }
+inline void play(TestWorld& w, InputScript script) {
+    w->setInputScript(std::make_shared<InputScript>(std::move(script)));
+}
 
 } // namespace eng::test

@@ -38,7 +38,7 @@ struct CoinsPanelScene : test::AdsTestScene {
 TEST(AdsVedio, PaysThirtyToFortyNineCoinsOnlyForItsOwnFinishedRewardedVideo) {
     struct Case {
         const char* name;
-        bool panelAsked;           // the panel itself asked for the video
+        bool panelAsked; // the panel itself asked for the video
         const char* resultPlacement;
         AdShowResult result;
         bool pays;
@@ -80,7 +80,8 @@ TEST(AdsVedio, PaysThirtyToFortyNineCoinsOnlyForItsOwnFinishedRewardedVideo) {
                 EXPECT_TRUE(s.panelShown());
             }
             // A result for another placement leaves the panel still waiting for its own.
-            EXPECT_EQ(s.coins().videoAdShowing, c.panelAsked && std::string(c.resultPlacement) != kRewardedVideoPlacement);
+            EXPECT_EQ(s.coins().videoAdShowing,
+                      c.panelAsked && std::string(c.resultPlacement) != kRewardedVideoPlacement);
             EXPECT_EQ(s.w.log().contains(kVideoFailedWarning), c.result == AdShowResult::Failed);
 
             // A second report of the same video pays nothing more.
@@ -98,7 +99,7 @@ TEST(AdsVedio, PanelOpensFromTheRoomAndWatchDoesNothingWithoutAVideo) {
     s.w->find("coin box")->getComponent<VedioAdsShow>()->Click();
     EXPECT_TRUE(s.panelShown());
 
-    s.coins().ShowVideo();  // nothing ready
+    s.coins().ShowVideo(); // nothing ready
     EXPECT_TRUE(s.sdk->shown.empty());
     EXPECT_FALSE(s.coins().videoAdShowing);
 
@@ -155,7 +156,8 @@ TEST(UIPanelTopAds, InitialAdvertIsAnInterstitialElseAVideoWithNoFollowUp) {
         test::AdsTestScene s;
         s.startAds(c.interstitial);
         s.sdk->setReady(kVideoPlacement, c.video);
-        s.w->scenes().add("Store", [](eng::World& world) { world.createObject("top ads").addComponent<UIPanelTopAds>(); });
+        s.w->scenes().add("Store",
+                          [](eng::World& world) { world.createObject("top ads").addComponent<UIPanelTopAds>(); });
         s.w.loadNow("Store");
         UIPanelTopAds::instance->ShowInitInterstital();
         EXPECT_EQ(s.sdk->interstitialShows(), c.interstitialShows);

@@ -138,7 +138,7 @@ TEST(HouseAdProvider, GateVideoSkipsAfterFiveSecondsRewardedVideoOnlyCloses) {
 
     // Asking for what is not there fails, later.
     listener.events.clear();
-    provider.show(kRewardedVideoPlacement);  // not reloaded yet
+    provider.show(kRewardedVideoPlacement); // not reloaded yet
     EXPECT_TRUE(listener.events.empty());
     provider.tick(21.5);
     EXPECT_EQ(listener.events.front(), "finished rewardedVideo 0");
@@ -169,7 +169,7 @@ TEST(HouseAdProvider, InterstitialCloseIsReportedFromAWorkerThreadAndNeverLost) 
         provider.close();
         EXPECT_TRUE(provider.showing()) << "the close button comes with the end of the countdown";
         provider.tick(5);
-        interstitial.reset();  // the game lets go of it before the report
+        interstitial.reset(); // the game lets go of it before the report
         provider.close();
         EXPECT_FALSE(provider.showing());
         ASSERT_EQ(closed.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
@@ -184,7 +184,7 @@ TEST(HouseAdProvider, InterstitialCloseIsReportedFromAWorkerThreadAndNeverLost) 
         provider.tick(6);
         another->show();
         provider.tick(12);
-        provider.close();  // reported while the provider shuts down
+        provider.close(); // reported while the provider shuts down
         another.reset();
         banner->load();
         banner->show();
@@ -216,7 +216,8 @@ struct HouseAdsScene {
     // Taps the middle of a widget through the input, as a player would (window pixels).
     void tap(const eng::UiWidget& widget) {
         const eng::UiRect r = widget.screenBounds();
-        w->setInputScript(std::make_shared<eng::InputScript>(eng::InputScript().tap(0, {r.x + r.w / 2, r.y + r.h / 2})));
+        w->setInputScript(
+            std::make_shared<eng::InputScript>(eng::InputScript().tap(0, {r.x + r.w / 2, r.y + r.h / 2})));
         w.step(4);
     }
     // Frames until the condition holds; the worker thread reports on its own time.
@@ -233,7 +234,7 @@ TEST(HouseAds, RewardedVideoShowsFullScreenAndPaysAfterTheCloseButton) {
     HouseAdConfig config = quickConfig();
     config.loadDelaySeconds = 1;
     HouseAdsScene s(config);
-    s.w.advance(1.2);  // set-up, then the loads
+    s.w.advance(1.2); // set-up, then the loads
     s.w.advance(1.2);
     EXPECT_TRUE(s.overlay().bannerShown(false)) << "the screen's bottom banner";
     EXPECT_FALSE(s.overlay().bannerShown(true));
@@ -258,7 +259,8 @@ TEST(HouseAds, RewardedVideoShowsFullScreenAndPaysAfterTheCloseButton) {
         return -1;
     };
     const int banner = firstIndex([&](const eng::UiDrawCommand& c) {
-        return c.kind == eng::UiDrawCommand::Kind::Rect && std::abs(c.rect.y + c.rect.h - window.y) < 0.5f && c.rect.w < window.x;
+        return c.kind == eng::UiDrawCommand::Kind::Rect && std::abs(c.rect.y + c.rect.h - window.y) < 0.5f &&
+               c.rect.w < window.x;
     });
     const int backdrop = firstIndex([&](const eng::UiDrawCommand& c) {
         return c.kind == eng::UiDrawCommand::Kind::Rect && c.rect.x <= 0 && c.rect.y <= 0 && c.rect.w >= window.x &&
@@ -328,7 +330,8 @@ TEST(HouseAds, InterstitialCloseComesBackOnTheMainThreadOnce) {
     EXPECT_TRUE(onMain);
     s.w.step(10);
     EXPECT_EQ(closes, 1);
-    EXPECT_TRUE(s.stepUntil([&] { return s.ads().IsInterstitialReady(); }, 200)) << "the next one was requested and loads";
+    EXPECT_TRUE(s.stepUntil([&] { return s.ads().IsInterstitialReady(); }, 200))
+        << "the next one was requested and loads";
 }
 
 TEST(HouseAds, InstantAdvertsEndAtOnceAndNoneInstallsNothing) {

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "game/ads/AdsTypes.hpp"
 #include "game/ads/AdsTestScene.hpp"
+#include "game/ads/AdsTypes.hpp"
 
 namespace game {
 namespace {
@@ -34,7 +34,8 @@ TEST(MobileAdsManager, SetsUpOnceAndOutlivesSceneLoads) {
     for (const char* line : {"RequestBannerDown", "RequestInterstitial"}) EXPECT_TRUE(s.w.log().contains(line)) << line;
 
     // A later scene with its own copy: the copy removes itself, the first one carries on.
-    s.w->scenes().add("Hub", [](eng::World& world) { world.createObject("ads again").addComponent<MobileAdsManager>(); });
+    s.w->scenes().add("Hub",
+                      [](eng::World& world) { world.createObject("ads again").addComponent<MobileAdsManager>(); });
     s.w.loadNow("Hub");
     s.w.step();
     EXPECT_EQ(MobileAdsManager::Instance.get(), first);
@@ -64,7 +65,8 @@ TEST(MobileAdsManager, NoAdvertOnTheFirstTwoDaysOfSeptember2019) {
         {{2019, 9, 3, 0, 0, 0}, true},     {{2020, 9, 1, 12, 0, 0}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.date.year) + "-" + std::to_string(c.date.month) + "-" + std::to_string(c.date.day));
+        SCOPED_TRACE(std::to_string(c.date.year) + "-" + std::to_string(c.date.month) + "-" +
+                     std::to_string(c.date.day));
         AdsTestScene s(c.date);
         s.sdk->setReady(kVideoPlacement, true);
         s.sdk->setReady(kRewardedVideoPlacement, true);
@@ -109,7 +111,7 @@ TEST(MobileAdsManager, ShowingWithNothingLoadedAsksForOneAndShowsNothing) {
 
 TEST(MobileAdsManager, InterstitialRequestsWaitForTheLoadOrTenMinutes) {
     AdsTestScene s;
-    s.startAds(false);  // the first request never answers
+    s.startAds(false); // the first request never answers
     ASSERT_EQ(s.sdk->interstitials.size(), 1u);
 
     s.w.log().clear();
@@ -187,8 +189,8 @@ TEST(MobileAdsManager, ShowInterstitialAdsPicksAnAdvertThenLoadsTheScene) {
     for (const bool interstitialReady : {false, true})
         for (const bool videoReady : {false, true})
             for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-                SCOPED_TRACE("interstitial " + std::to_string(interstitialReady) + " video " + std::to_string(videoReady) +
-                             " seed " + std::to_string(seed));
+                SCOPED_TRACE("interstitial " + std::to_string(interstitialReady) + " video " +
+                             std::to_string(videoReady) + " seed " + std::to_string(seed));
                 AdsTestScene s({2024, 5, 10, 12, 0, 0}, seed);
                 s.startAds(interstitialReady);
                 s.sdk->setReady(kVideoPlacement, videoReady);
@@ -199,7 +201,8 @@ TEST(MobileAdsManager, ShowInterstitialAdsPicksAnAdvertThenLoadsTheScene) {
                                         : videoReady                              ? Expect::Video
                                         : interstitialReady                       ? Expect::Interstitial
                                                                                   : Expect::Direct;
-                if (interstitialReady && videoReady) (expected == Expect::Interstitial ? sawTossToInterstitial : sawTossToVideo) = true;
+                if (interstitialReady && videoReady)
+                    (expected == Expect::Interstitial ? sawTossToInterstitial : sawTossToVideo) = true;
 
                 s.ads().ShowInterstitialAds("LittleGameSelector");
                 EXPECT_EQ(s.ads().NextSceneName, "LittleGameSelector");
@@ -285,7 +288,7 @@ TEST(MobileAdsManager, AnAdvertThatNeverAnswersDoesNotHoldTheGameForever) {
     s.settle();
     EXPECT_EQ(s.w->activeSceneName(), "Scene_OutDoor");
     EXPECT_FALSE(s.ads().SceneVideo);
-    s.sdk->finish(kVideoPlacement, AdShowResult::Finished);  // far too late: ignored
+    s.sdk->finish(kVideoPlacement, AdShowResult::Finished); // far too late: ignored
 
     int closes = 0;
     eng::Event<>::Token token = 0;
@@ -299,7 +302,7 @@ TEST(MobileAdsManager, AnAdvertThatNeverAnswersDoesNotHoldTheGameForever) {
     EXPECT_EQ(closes, 0);
     s.w.advance(0.3);
     EXPECT_EQ(closes, 1) << "the caller goes on without the close";
-    s.sdk->closeInterstitial();  // the SDK wakes up after all
+    s.sdk->closeInterstitial(); // the SDK wakes up after all
     s.w.step(3);
     EXPECT_EQ(closes, 1);
 }

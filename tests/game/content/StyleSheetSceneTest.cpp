@@ -68,7 +68,7 @@ TEST(Style, TextColoursAreReadable) {
     struct Pair {
         const char* what;
         eng::Color text, back;
-        float minimum;   // 4.5 for body text, 3 for large or bold text
+        float minimum; // 4.5 for body text, 3 for large or bold text
     };
     const Pair pairs[] = {
         {"ink on cream", palette::ink, palette::background, 7},

@@ -45,8 +45,9 @@ TEST_P(SynthClip, IsAudibleInRangeAndOfItsLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, SynthClip,
-                         ::testing::Values(ClipCase{"click", 0.07, 1}, ClipCase{"coin", 0.55, 1}, ClipCase{"pour", 1.3, 1},
-                                           ClipCase{"water", 1.5, 1}, ClipCase{"brush", 0.95, 1}, ClipCase{"bark", 0.32, 1},
+                         ::testing::Values(ClipCase{"click", 0.07, 1}, ClipCase{"coin", 0.55, 1},
+                                           ClipCase{"pour", 1.3, 1}, ClipCase{"water", 1.5, 1},
+                                           ClipCase{"brush", 0.95, 1}, ClipCase{"bark", 0.32, 1},
                                            ClipCase{"cheer", 1.2, 1}, ClipCase{"whoosh", 0.65, 1},
                                            ClipCase{"music_house", 16.0, 2}, ClipCase{"music_menu", 24.0, 2}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -15,7 +15,9 @@ struct KennelRoom : test::SteeredRoom {
         GameIndoorControl::instance = &w->createObject("GameIndoorControl").addComponent<GameIndoorControl>();
     }
     ~KennelRoom() { GameIndoorControl::instance = nullptr; }
-    PLayerHouseGround& floor(int i) { return *w->find("KennelFloor" + std::to_string(i))->getComponent<PLayerHouseGround>(); }
+    PLayerHouseGround& floor(int i) {
+        return *w->find("KennelFloor" + std::to_string(i))->getComponent<PLayerHouseGround>();
+    }
 };
 
 TEST(PLayerHouseGround, ATapInTheFirstTwoSecondsDoesNothingAndSelectsTheKennelsDogAfter) {
@@ -25,7 +27,7 @@ TEST(PLayerHouseGround, ATapInTheFirstTwoSecondsDoesNothingAndSelectsTheKennelsD
     EXPECT_TRUE(kennel.getComponent<eng::BoxCollider>()->isTrigger) << "a tap target the dogs walk through";
     EXPECT_EQ(kennel.object().layer(), room.w->layers().find("SceneObj"));
 
-    room.w.advance(1.5);  // 1.8 s since the scene started
+    room.w.advance(1.5); // 1.8 s since the scene started
     kennel.Click();
     EXPECT_EQ(room.roster().GetCurrentPlayer(), nullptr);
     room.w.advance(0.3);

@@ -88,7 +88,7 @@ TEST(PLayerMove, PullingBackBacksUpAtThreeQuartersOfAUnitPerSecondWithoutTurning
         SteeredRoom room;
         room.roster().SetCurrentPlayerRunOrWalk(running);
         const float yaw = room.yaw();
-        room.push({0.6f, -1});  // back and a little to the right
+        room.push({0.6f, -1}); // back and a little to the right
         room.w.advance(0.5);
         EXPECT_EQ(room.playing(), "WalkBack");
         const eng::Vec3 from = room.dog().transform().position();
@@ -111,7 +111,7 @@ TEST(PLayerMove, AFullSidewaysPushTurnsSixtyDegreesASecondOnTheSpot) {
         SCOPED_TRACE(tc.what);
         SteeredRoom room;
         room.push({tc.x, 0});
-        room.w.step();  // starts moving
+        room.w.step(); // starts moving
         const float yaw = room.yaw();
         const eng::Vec3 at = room.dog().transform().position();
         room.w.step(60);
@@ -142,7 +142,7 @@ TEST(PLayerMove, RunningCostsAPowerPointEachSecondAndWalkingOneEveryFive) {
         room.roster().SetCurrentPlayerRunOrWalk(tc.run);
         const float before = info.GetPower();
         room.push({0, 1});
-        room.w.step();  // starts moving
+        room.w.step(); // starts moving
         room.w.advance(tc.seconds);
         EXPECT_FLOAT_EQ(before - info.GetPower(), tc.cost);
     }

@@ -32,7 +32,7 @@ TEST(PlayerInfo, FreshInstallGivesDogAAndDefaults) {
     eng::test::TestWorld w;
     PlayerInfo& b = makeDog(w.world(), "DogB", "DogB");
     EXPECT_FALSE(b.IsBuy());
-    EXPECT_EQ(w->prefs().getInt("IsFirst", -1), -1);  // only DogA takes the grant
+    EXPECT_EQ(w->prefs().getInt("IsFirst", -1), -1); // only DogA takes the grant
 
     PlayerInfo& a = makeDog(w.world(), "DogA", "DogA");
     EXPECT_TRUE(a.IsInit);
@@ -64,7 +64,7 @@ TEST(PlayerInfo, FirstDogIsGrantedOncePerInstall) {
         eng::test::TestWorld w(file.path());
         PlayerInfo& a = makeDog(w.world(), "DogA", "DogA");
         ASSERT_TRUE(a.IsBuy());
-        a.SetIsBuy(false);  // gone again, for instance sold back: a later run must not regrant it
+        a.SetIsBuy(false); // gone again, for instance sold back: a later run must not regrant it
     }
     eng::test::TestWorld w(file.path());
     PlayerInfo& a = makeDog(w.world(), "DogA", "DogA");
@@ -114,7 +114,8 @@ TEST_P(StatClamp, FourStatsClampAtZeroAndHundred) {
         SCOPED_TRACE(stat.suffix);
         eng::test::TestWorld w;
         w->prefs().setFloat(std::string("DogA") + stat.suffix, c.start);
-        PlayerInfo& dog = makeDog(w.world(), "DogA", "DogA", [&](PlayerInfo& p) { p.*stat.defaultField = c.defaultValue; });
+        PlayerInfo& dog =
+            makeDog(w.world(), "DogA", "DogA", [&](PlayerInfo& p) { p.*stat.defaultField = c.defaultValue; });
         (dog.*stat.set)(c.change);
         EXPECT_FLOAT_EQ(w->prefs().getFloat(std::string("DogA") + stat.suffix, -1), c.expected);
         EXPECT_FLOAT_EQ((dog.*stat.get)(), c.expected);
@@ -196,7 +197,7 @@ TEST(PlayerInfo, ResetDataDrawsBelowEachDefaultAndKeepsEnergyAndDay) {
         EXPECT_EQ(dog.day, 7);
         happyValues.insert(dog.happy);
     }
-    EXPECT_GT(happyValues.size(), 20u);  // drawn, not fixed
+    EXPECT_GT(happyValues.size(), 20u); // drawn, not fixed
 }
 
 TEST(PlayerInfo, NeedsAreKeyedByTheObjectAndStatsByTheDog) {

@@ -16,12 +16,9 @@ struct SteeredRoom {
     eng::test::TestWorld w;
 
     explicit SteeredRoom(bool steer = true) {
-        PlayerIndoorManager::CurrentPlayerName.clear();
-        PlayerIndoorManager::current_list_tag = 0;
-        ThirdPersonCameraRig::is_moving = false;
         registerGameScenes(w.world());
         w.loadNow("Scene_LivingRoom");
-        w.advance(0.3);  // the roster lets its dogs settle
+        w.advance(0.3); // the roster lets its dogs settle
         // The animation driver remembers what it played only when it has an animator to play on.
         PlayerAniController& ani = *dog().getComponent<PlayerAniController>();
         if (!ani.gameobj_animtor) ani.gameobj_animtor = &dog().addComponent<eng::Animator>();

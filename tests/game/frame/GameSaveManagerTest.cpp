@@ -31,7 +31,7 @@ TEST(GameSaveManager, FreshInstallReadsTheDefaults) {
     EXPECT_EQ(s.getExitTime(), "");
     EXPECT_FALSE(s.getGoodsIsBuy("DogB"));
     EXPECT_EQ(s.getGoodsSelectTag("X"), 0);
-    EXPECT_TRUE(s.getGoodsIsSelect("X", 0));  // the default tag is 0
+    EXPECT_TRUE(s.getGoodsIsSelect("X", 0)); // the default tag is 0
     EXPECT_FALSE(s.getGoodsIsSelect("X", 1));
     EXPECT_FLOAT_EQ(GameSaveManager::getCurrentExpreience(), 0.0f);
     EXPECT_EQ(PrefsKey::WeatherID(), 11);
@@ -83,9 +83,10 @@ TEST(GameSaveManager, LevelIsNotClampedButSaturates) {
 }
 
 TEST(GameSaveManager, DaysPerLevel) {
-    const std::pair<int, int> table[] = {{-5, 2}, {0, 2}, {1, 2}, {2, 3}, {3, 3},  {4, 4},  {5, 4},
+    const std::pair<int, int> table[] = {{-5, 2}, {0, 2},  {1, 2},  {2, 3},  {3, 3},  {4, 4},  {5, 4},
                                          {6, 5},  {10, 5}, {11, 6}, {20, 6}, {21, 7}, {25, 7}, {kIntMax, 7}};
-    for (const auto& [level, days] : table) EXPECT_EQ(GameSaveManager::GetMaxExpreience(level), days) << "level " << level;
+    for (const auto& [level, days] : table)
+        EXPECT_EQ(GameSaveManager::GetMaxExpreience(level), days) << "level " << level;
 }
 
 TEST(GameSaveManager, NightsFillLevelsAndDropTheSurplus) {
@@ -111,7 +112,7 @@ TEST(GameSaveManager, NightsFillLevelsAndDropTheSurplus) {
     EXPECT_EQ(s.getCurrentDayNum(), 0);
 
     // A jump of several days levels up once and loses what is left over.
-    s.SaveCurrentDayNum(4);  // level 11 needs 6 days
+    s.SaveCurrentDayNum(4); // level 11 needs 6 days
     s.AddCurrentDayNum(5);
     EXPECT_EQ(s.getCurrentLevel(), 12);
     EXPECT_EQ(s.getCurrentDayNum(), 0);
@@ -131,8 +132,8 @@ TEST(GameSaveManager, StampIsMonthSecondsAndYear) {
 // Minutes since a stamp: saved at one local time (or a raw stamp text), read at another.
 struct StampCase {
     const char* name;
-    eng::DateTime saved;   // used when `raw` is null
-    const char* raw;       // a stamp text stored as it is; "" stores nothing
+    eng::DateTime saved; // used when `raw` is null
+    const char* raw;     // a stamp text stored as it is; "" stores nothing
     eng::DateTime read;
     int minutes;
 };
@@ -159,25 +160,24 @@ const std::string kOldStamp = "5-" + std::to_string(6 * 86400 + 11 * 3600);
 
 INSTANTIATE_TEST_SUITE_P(
     GameSaveManager, SurplusTime,
-    ::testing::Values(
-        StampCase{"NoStamp", {}, "", kNoon6th, 0},
-        StampCase{"LateEveningToEarlyMorning", {2024, 5, 5, 23, 0, 0}, nullptr, {2024, 5, 6, 1, 0, 0}, 120},
-        StampCase{"FullDay", {2024, 5, 5, 12, 0, 0}, nullptr, kNoon6th, 1440},
-        StampCase{"PartMinutesTruncate", {2024, 5, 6, 11, 58, 30}, nullptr, kNoon6th, 1},
-        StampCase{"AnotherMonth", {2024, 4, 30, 23, 0, 0}, nullptr, {2024, 5, 1, 0, 30, 0}, 10000},
-        StampCase{"SameMonthAnotherYear", {2023, 5, 6, 12, 0, 0}, nullptr, kNoon6th, 10000},
-        StampCase{"ClockSetBack", {2024, 5, 6, 13, 0, 0}, nullptr, kNoon6th, -60},
-        StampCase{"ClockSetBackUnderAMinute", {2024, 5, 6, 12, 0, 59}, nullptr, kNoon6th, 0},
-        StampCase{"OldStampSameMonth", {}, kOldStamp.c_str(), kNoon6th, 60},
-        StampCase{"OldStampAnotherMonth", {}, kOldStamp.c_str(), {2024, 6, 6, 12, 0, 0}, 10000},
-        StampCase{"NotANumber", {}, "abc", kNoon6th, 0},
-        StampCase{"OneField", {}, "5", kNoon6th, 0},
-        StampCase{"EmptySeconds", {}, "5-", kNoon6th, 0},
-        StampCase{"EmptyMonth", {}, "-518400", kNoon6th, 0},
-        StampCase{"TrailingLetters", {}, "5-518400x", kNoon6th, 0},
-        StampCase{"SecondsOverflow", {}, "5-99999999999", kNoon6th, 0},
-        StampCase{"BadYear", {}, "5-518400-20x4", kNoon6th, 0},
-        StampCase{"TooManyFields", {}, "5-518400-2024-1", kNoon6th, 0}),
+    ::testing::Values(StampCase{"NoStamp", {}, "", kNoon6th, 0},
+                      StampCase{
+                          "LateEveningToEarlyMorning", {2024, 5, 5, 23, 0, 0}, nullptr, {2024, 5, 6, 1, 0, 0}, 120},
+                      StampCase{"FullDay", {2024, 5, 5, 12, 0, 0}, nullptr, kNoon6th, 1440},
+                      StampCase{"PartMinutesTruncate", {2024, 5, 6, 11, 58, 30}, nullptr, kNoon6th, 1},
+                      StampCase{"AnotherMonth", {2024, 4, 30, 23, 0, 0}, nullptr, {2024, 5, 1, 0, 30, 0}, 10000},
+                      StampCase{"SameMonthAnotherYear", {2023, 5, 6, 12, 0, 0}, nullptr, kNoon6th, 10000},
+                      StampCase{"ClockSetBack", {2024, 5, 6, 13, 0, 0}, nullptr, kNoon6th, -60},
+                      StampCase{"ClockSetBackUnderAMinute", {2024, 5, 6, 12, 0, 59}, nullptr, kNoon6th, 0},
+                      StampCase{"OldStampSameMonth", {}, kOldStamp.c_str(), kNoon6th, 60},
+                      StampCase{"OldStampAnotherMonth", {}, kOldStamp.c_str(), {2024, 6, 6, 12, 0, 0}, 10000},
+                      StampCase{"NotANumber", {}, "abc", kNoon6th, 0}, StampCase{"OneField", {}, "5", kNoon6th, 0},
+                      StampCase{"EmptySeconds", {}, "5-", kNoon6th, 0},
+                      StampCase{"EmptyMonth", {}, "-518400", kNoon6th, 0},
+                      StampCase{"TrailingLetters", {}, "5-518400x", kNoon6th, 0},
+                      StampCase{"SecondsOverflow", {}, "5-99999999999", kNoon6th, 0},
+                      StampCase{"BadYear", {}, "5-518400-20x4", kNoon6th, 0},
+                      StampCase{"TooManyFields", {}, "5-518400-2024-1", kNoon6th, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameSaveManager, EveryChangeIsInTheStoreAfterAReopen) {
@@ -213,12 +213,12 @@ TEST(GameSaveManager, EveryChangeIsInTheStoreAfterAReopen) {
     EXPECT_EQ(s.getPLayerName(), "Rex");
     EXPECT_TRUE(s.getGoodsIsBuy("Ball"));
     EXPECT_TRUE(s.getPlayerIsBuy("DogC"));
-    EXPECT_TRUE(s.getGoodsIsBuy("DogC"));  // one key under both names
+    EXPECT_TRUE(s.getGoodsIsBuy("DogC")); // one key under both names
     EXPECT_TRUE(s.getGoodsIsSelect("Kennel", 3));
     EXPECT_EQ(s.getExitTime(), "5-518400-2024");
     EXPECT_EQ(PrefsKey::WeatherID(), 4);
     EXPECT_FALSE(PrefsKey::IsAutoWeather());
-    EXPECT_EQ(w->prefs().getInt("IsAutoWeather", -1), 1);  // stored inverted
+    EXPECT_EQ(w->prefs().getInt("IsAutoWeather", -1), 1); // stored inverted
 }
 
 } // namespace

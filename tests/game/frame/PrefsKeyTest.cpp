@@ -24,9 +24,8 @@ protected:
     void SetUp() override {
         addPanel(w.world(), "BuiltIn", 0, true);
         addPanel(w.world(), "Game", 600, false);
-        w.advance(1.0);  // past the guard time after start
+        w.advance(1.0); // past the guard time after start
     }
-    void TearDown() override { PrefsKey::MoreCloseTime = 0; }
 
     // Holds a touch at a screen point (y down) and answers while it is held.
     bool overInterfaceWhileHolding(eng::Vec2 at) {
@@ -44,9 +43,9 @@ protected:
 };
 
 TEST_F(PointerOverInterface, OnlyTouchesOverBuiltInWidgetsCount) {
-    EXPECT_FALSE(PrefsKey::IsPointerOverInterface());  // no touch
+    EXPECT_FALSE(PrefsKey::IsPointerOverInterface()); // no touch
     EXPECT_TRUE(overInterfaceWhileHolding({100, 100}));
-    EXPECT_FALSE(overInterfaceWhileHolding({700, 100}));  // a widget, but not of the built-in family
+    EXPECT_FALSE(overInterfaceWhileHolding({700, 100})); // a widget, but not of the built-in family
     EXPECT_FALSE(overInterfaceWhileHolding({400, 400}));
     EXPECT_FALSE(PrefsKey::IsPointerOverInterface());
 }

@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-constexpr const char* kDestroyedWarning =
-    "[Singleton] Instance 'GameSaveManager' already destroyed on application quit. Won't create again - returning null.";
+constexpr const char* kDestroyedWarning = "[Singleton] Instance 'GameSaveManager' already destroyed on application "
+                                          "quit. Won't create again - returning null.";
 constexpr const char* kDuplicateError =
     "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene "
     "might fix it.";
@@ -85,7 +85,7 @@ TEST(Singleton, AnInstanceInASceneIsUsedAndOutlivesThatScene) {
 
 TEST(Singleton, MoreThanOneLogsAnErrorAndUsesTheFirst) {
     eng::test::TestWorld w;
-    w->log().setEchoToStderr(false);  // the error is expected here
+    w->log().setEchoToStderr(false); // the error is expected here
     GameSaveManager& a = w->createObject("SaveA").addComponent<GameSaveManager>();
     GameSaveManager& b = w->createObject("SaveB").addComponent<GameSaveManager>();
     EXPECT_EQ(Singleton<GameSaveManager>::Instance(), &a);
@@ -108,8 +108,9 @@ TEST(Singleton, NoneOnceDestroyedUntilTheNextRun) {
         const std::size_t objects = w->objectCount();
         EXPECT_EQ(Singleton<GameSaveManager>::Instance(), nullptr);
         EXPECT_EQ(Singleton<GameSaveManager>::Instance(), nullptr);
-        EXPECT_EQ(w->objectCount(), objects);  // nothing new was created
-        EXPECT_EQ(w.log().lines(eng::LogLevel::Warning), (std::vector<std::string>{kDestroyedWarning, kDestroyedWarning}));
+        EXPECT_EQ(w->objectCount(), objects); // nothing new was created
+        EXPECT_EQ(w.log().lines(eng::LogLevel::Warning),
+                  (std::vector<std::string>{kDestroyedWarning, kDestroyedWarning}));
     }
     // A new engine run starts with no instance and no quitting flag.
     eng::test::TestWorld w;

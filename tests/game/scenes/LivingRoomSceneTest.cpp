@@ -27,8 +27,6 @@ struct Room {
     eng::test::TestWorld w;
 
     explicit Room(bool ownAll = false) {
-        PlayerIndoorManager::CurrentPlayerName.clear();
-        PlayerIndoorManager::current_list_tag = 0;
         if (ownAll)
             for (const char* dog : kDogs) w->prefs().setInt(std::string("buy") + dog, 1);
         registerGameScenes(w.world());
@@ -96,8 +94,8 @@ TEST(LivingRoomScene, EightDistinctDogsWithSeparateMovableParts) {
         EXPECT_EQ(dog.name(), kDogs[i]);
         EXPECT_EQ(dog.getComponent<PlayerInfo>()->PlayerName, kDogs[i]);
         EXPECT_EQ(dog.getComponent<PlayerInfo>()->GetPlayerTag(), i);
-        for (const char* part : {"Model/Body", "Model/Head", "Model/Head/EarL", "Model/Head/EarR", "Model/Tail", "Model/LegFL", "Model/LegFR",
-                                 "Model/LegBL", "Model/LegBR"}) {
+        for (const char* part : {"Model/Body", "Model/Head", "Model/Head/EarL", "Model/Head/EarR", "Model/Tail",
+                                 "Model/LegFL", "Model/LegFR", "Model/LegBL", "Model/LegBR"}) {
             eng::Object* o = dog.findChild(part);
             ASSERT_NE(o, nullptr) << part;
             auto* renderer = o->getComponent<eng::MeshRenderer>();
@@ -107,9 +105,12 @@ TEST(LivingRoomScene, EightDistinctDogsWithSeparateMovableParts) {
         // The legs swing from the hips: their joints sit above the feet.
         EXPECT_GT(dog.findChild("Model/LegFL")->transform().localPosition.y, 0.1f);
         const DogModel::Look& look = DogModel::look(i);
-        const auto hex = [](eng::Color c) { return static_cast<unsigned>(c.r * 255) << 16 | static_cast<unsigned>(c.g * 255) << 8 | static_cast<unsigned>(c.b * 255); };
-        looks.emplace(hex(look.coat), static_cast<int>(look.pattern), static_cast<int>(look.ears), static_cast<int>(look.tail),
-                      static_cast<int>(look.size * 100));
+        const auto hex = [](eng::Color c) {
+            return static_cast<unsigned>(c.r * 255) << 16 | static_cast<unsigned>(c.g * 255) << 8 |
+                   static_cast<unsigned>(c.b * 255);
+        };
+        looks.emplace(hex(look.coat), static_cast<int>(look.pattern), static_cast<int>(look.ears),
+                      static_cast<int>(look.tail), static_cast<int>(look.size * 100));
         const eng::Vec3 p = dog.transform().position();
         slots.emplace(p.x, p.z);
         EXPECT_EQ(dog.layer(), room.w->layers().find("Player"));

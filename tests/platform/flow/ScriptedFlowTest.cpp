@@ -51,12 +51,16 @@ struct Picture {
     }
     // Share of the pixels of a window-pixel rectangle within `tolerance` (0..255 per channel) of a colour.
     float share(int x0, int y0, int x1, int y1, unsigned rgbHex, int tolerance = 40) const {
-        const int r = static_cast<int>(rgbHex >> 16 & 0xFF), g = static_cast<int>(rgbHex >> 8 & 0xFF), b = static_cast<int>(rgbHex & 0xFF);
+        const int r = static_cast<int>(rgbHex >> 16 & 0xFF), g = static_cast<int>(rgbHex >> 8 & 0xFF),
+                  b = static_cast<int>(rgbHex & 0xFF);
         int near = 0, all = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x, ++all) {
-                const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
-                near += std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+                const unsigned char* p =
+                    &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                         3];
+                near += std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+                        std::abs(p[2] - b) <= tolerance;
             }
         return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
     }
@@ -100,17 +104,16 @@ TEST(ScriptedFlow, BootMenuPlayRoomAndBack) {
     while (!w->quitRequested() && sceneAt.size() < script->lastFrame() + 30) {
         w.step();
         sceneAt.push_back(w->activeSceneName());
-        panelAt.push_back(game::SceneController::instance && game::SceneController::instance->_panel->activeInHierarchy());
+        panelAt.push_back(game::SceneController::instance &&
+                          game::SceneController::instance->_panel->activeInHierarchy());
     }
     EXPECT_TRUE(w->quitRequested()) << "Escape on the main menu quits";
     EXPECT_EQ(w.log().count(eng::LogLevel::Error), 0);
     ASSERT_GT(sceneAt.size(), 620u);
 
     const std::map<std::string, std::pair<std::size_t, std::string>> stops = {
-        {"splash.png", {45, "Scene_Splash"}},
-        {"menu.png", {150, "Scene_Loading"}},
-        {"loading.png", {250, "Scene_Loading"}},
-        {"living-room-topbar.png", {400, "Scene_LivingRoom"}},
+        {"splash.png", {45, "Scene_Splash"}},       {"menu.png", {150, "Scene_Loading"}},
+        {"loading.png", {250, "Scene_Loading"}},    {"living-room-topbar.png", {400, "Scene_LivingRoom"}},
         {"menu-again.png", {620, "Scene_Loading"}},
     };
     for (const auto& [file, stop] : stops) EXPECT_EQ(sceneAt[stop.first], stop.second) << file;
@@ -135,7 +138,8 @@ TEST(ScriptedFlow, BootMenuPlayRoomAndBack) {
         const Picture& menu = pictures[file];
         EXPECT_GT(menu.share(70, 90, 480, 180, kCard, 10), 0.7f) << file;
         EXPECT_GT(menu.share(180, 330, 440, 390, kPrimary), 0.6f) << file;
-        EXPECT_LT(menu.share(600, 400, 1200, 650, kCard, 10), 0.2f) << "the dogs' room, not the card, on the right: " << file;
+        EXPECT_LT(menu.share(600, 400, 1200, 650, kCard, 10), 0.2f)
+            << "the dogs' room, not the card, on the right: " << file;
     }
 
     // The loading screen: cream all round, the bar partly filled from the left.
@@ -151,7 +155,8 @@ TEST(ScriptedFlow, BootMenuPlayRoomAndBack) {
     EXPECT_LT(room.share(0, 200, 1280, 720, kCream, 8), 0.5f) << "the room is drawn, not a blank screen";
 
     if (const char* out = std::getenv("PETGAME_SHOT_DIR"))
-        for (const auto& [file, stop] : stops) fs::copy_file(shots / file, fs::path(out) / file, fs::copy_options::overwrite_existing);
+        for (const auto& [file, stop] : stops)
+            fs::copy_file(shots / file, fs::path(out) / file, fs::copy_options::overwrite_existing);
     fs::remove_all(shots);
 }
 

@@ -1,0 +1,1 @@
+#include "game/ads/MoreAppsItemLoader.hpp"

@@ -1,0 +1,1 @@
+#include "game/minigames/guitar/StringButton.hpp"

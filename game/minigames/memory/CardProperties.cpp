@@ -1,0 +1,1 @@
+#include "game/minigames/memory/CardProperties.hpp"

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace game {
+
+// The room's pickups on the open floor: coins, a food and a water for the house stock, offered
+// one at a time while the room is open and collected by a tap.
+void buildRoomPickups(eng::World& world);
+
+} // namespace game

@@ -1,0 +1,222 @@
+#include "game/scenes/RunnerScene.hpp"
+
+#include <string>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/CharacterController.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiCanvas.hpp"
+#include "engine/ui/UiLabel.hpp"
+#include "engine/ui/UiPanel.hpp"
+#include "game/content/DogModel.hpp"
+#include "game/content/DogPose.hpp"
+#include "game/content/RunnerDogAnimation.hpp"
+#include "game/content/RunnerDogPose.hpp"
+#include "game/content/RunnerModels.hpp"
+#include "game/content/Style.hpp"
+#include "game/dog/PlayerInfo.hpp"
+#include "game/frame/ObjectPoolManager.hpp"
+#include "game/runner/AnimalContainer.hpp"
+#include "game/runner/CurveController.hpp"
+#include "game/runner/GameController.hpp"
+#include "game/runner/InputController.hpp"
+#include "game/runner/ObjectContainer.hpp"
+#include "game/runner/ObstacleGenerator.hpp"
+#include "game/runner/PlayerCamera.hpp"
+#include "game/runner/PlayerController.hpp"
+#include "game/runner/PlayerObstacleCheck.hpp"
+#include "game/runner/RunnerRunPanel.hpp"
+#include "game/runner/RunnerSoundController.hpp"
+#include "game/runner/RunnerTemplates.hpp"
+#include "game/runner/groundDestroyer.hpp"
+#include "game/scenes/LoadingPanel.hpp"
+#include "game/scenes/SceneAudio.hpp"
+
+namespace game {
+
+namespace {
+
+using eng::Color;
+using eng::Object;
+using eng::Vec3;
+using eng::World;
+using namespace style;
+
+constexpr int kRunnerDogs = 6;
+constexpr float kModelScale = 2.1f;
+constexpr float kDogHeight = 0.99f; // the dog's middle over the road; its feet touch the road
+
+PlayerController& buildDog(World& world, Object& parent, int i) {
+    const std::string name = std::string("Dog") + static_cast<char>('A' + i);
+    Object& dog = world.createObject("Runner" + name, &parent);
+    dog.setTag("Player");
+    dog.transform().localPosition = {0, kDogHeight, 0};
+    dog.addComponent<PlayerInfo>().PlayerName = name;
+    auto& body = dog.addComponent<eng::CharacterController>();
+    body.radius = 0.4f;
+    body.height = 1.4f;
+    body.center = {0, -0.29f, 0};
+    // The dog's own pickup box, which also takes the taps on the idle dog.
+    auto& reach = dog.addComponent<eng::BoxCollider>();
+    reach.isTrigger = true;
+    reach.size = {0.9f, 1.3f, 1.6f};
+    reach.center = {0, -0.3f, 0};
+    Object& model = DogModel::Build(world, dog, i);
+    model.transform().localScale *= kModelScale;
+    model.transform().localPosition = {0, -kDogHeight, 0};
+    dog.getComponent<DogPose>()->setEnabled(false);
+    dog.getComponent<eng::Animator>()->setController(RunnerDogAnimation::Controller());
+    dog.addComponent<RunnerDogPose>();
+    dog.addComponent<PlayerObstacleCheck>();
+    // The dog waits at the start line until the run begins.
+    auto& pc = dog.addComponent<PlayerController>();
+    pc.setEnabled(false);
+
+    Object& target = world.createObject("CameraTarget", &dog);
+    target.transform().localPosition = {0, 0, -6.5f};
+    Object& jetpack = world.createObject("JetPack", &model);
+    jetpack.transform().localPosition = {0, 0.52f, -0.1f};
+    jetpack.transform().localScale = Vec3(1 / kModelScale);
+    jetpack.addComponent<eng::MeshRenderer>(RunnerModels::JetpackProp());
+    Object& magnet = world.createObject("Magnet", &model);
+    magnet.transform().localPosition = {0, 0.78f, 0.3f};
+    magnet.transform().localScale = Vec3(1 / kModelScale);
+    magnet.addComponent<eng::MeshRenderer>(RunnerModels::MagnetProp());
+    pc.powerObj_JetPack = &jetpack;
+    pc.powerObj_Magnet = &magnet;
+    dog.setLayerRecursively(world.layers().index("Player"));
+    return pc;
+}
+
+GameController& buildCourse(World& world, RunnerTemplates& t) {
+    Object& run = world.createObject("GameController");
+    run.setTag("GameController");
+    auto& game = run.addComponent<GameController>();
+    game.World1 = t.townPieces;
+    game.World2 = t.farmPieces;
+    game.powerUps = t.powerUps;
+    game.coins_FlyMode = t.flyCoinRows;
+    game.brokenBarrel = t.brokenBarrel;
+    game.brokenPot = t.brokenPot;
+    // The road the run starts on; the controller lays piece 3 onwards.
+    for (int i = 0; i < 3; ++i) {
+        Object& piece = world.instantiate(*t.townPieces[static_cast<std::size_t>(i)],
+                                          {0, 0, 60.0f * static_cast<float>(i)}, eng::Quat(1, 0, 0, 0));
+        piece.getComponent<groundDestroyer>()->canBeDestroyed = true;
+    }
+    game.lastObjPosition = {0, 0, 120};
+
+    world.createObject("ObstacleGenerator").addComponent<ObstacleGenerator>();
+    auto& container = world.createObject("ObjectContainer").addComponent<ObjectContainer>();
+    container.AllObjects = t.laneObjects;
+    auto& animals = world.createObject("AnimalContainer").addComponent<AnimalContainer>();
+    animals.NongchangObs = t.farmAnimals;
+    animals.AnimalsObj = t.farmAnimals;
+    animals.JiequObj = t.streetTraffic;
+    world.createObject("CurvedController").addComponent<CurveController>();
+
+    Object& sound = world.createObject("RunnerSound");
+    auto& table = sound.addComponent<RunnerSoundController>();
+    table.useSynthClips();
+    auto& jet = world.createObject("JetPackSound", &sound).addComponent<eng::AudioSource>();
+    jet.loop = true;
+    jet.volume = 0;
+    jet.clip = table.Clips.empty() ? nullptr : table.Clips[0];
+    jet.playOnAwake = true;
+    table.jetPackSound = &jet;
+    return game;
+}
+
+void buildCameraAndLight(World& world) {
+    Object& rig = world.createObject("CameraRig");
+    rig.transform().localPosition = {0, kDogHeight + 3.0f, -6.5f};
+    rig.addComponent<PlayerCamera>();
+    Object& cam = world.createObject("Main Camera", &rig);
+    cam.setTag("MainCamera");
+    cam.transform().setLocalEulerAngles({14, 0, 0});
+    auto& camera = cam.addComponent<eng::Camera>();
+    camera.fieldOfView = 58;
+    camera.nearClip = 0.5f;
+    camera.farClip = 260;
+    camera.clear = eng::Camera::Clear::Sky;
+    camera.sky.top = Color::rgb(0x6FB7EC);
+    camera.sky.bottom = Color::rgb(0xFFF1DC);
+
+    Object& sun = world.createObject("Sun");
+    sun.transform().setLocalEulerAngles({50, -30, 0});
+    auto& light = sun.addComponent<eng::Light>();
+    light.color = Color::rgb(0xFFF1DC);
+    light.intensity = 0.8f;
+    light.ambientColor = Color::rgb(0xDCE9F5);
+    light.ambientIntensity = 0.75f;
+    light.shadowStrength = 0.4f;
+}
+
+RunnerRunPanel& buildPanel(World& world) {
+    eng::UiCanvas& canvas = style::canvas(world, "RunnerCanvas", 10);
+    Object& root = canvas.object();
+    auto& panel = root.addComponent<RunnerRunPanel>();
+
+    eng::UiPanel& prompt = style::panel(root, "TapToRun", {440, 500, 400, 110}, PanelKind::Pill);
+    label(prompt.object(), "TapLabel", {0, 8, 400, 50}, "Tap to run!", TextRole::Heading, eng::TextAlign::Center);
+    eng::UiLabel& hint = label(prompt.object(), "HintLabel", {0, 62, 400, 30}, "Swipe or use the arrows and space",
+                               TextRole::Body, eng::TextAlign::Center);
+    hint.color = palette::inkSoft;
+    panel.startPrompt = &prompt.object();
+
+    Object& hud = world.createObject("Hud", &root);
+    eng::UiPanel& coins = style::panel(hud, "Coins", {24, 20, 180, 60}, PanelKind::Pill);
+    icon(coins.object(), "CoinIcon", {8, 8, 44, 44}, "coin");
+    panel.coinLabel = &label(coins.object(), "CoinLabel", {60, 0, 110, 60}, "0", TextRole::Title);
+    eng::UiPanel& distance = style::panel(hud, "Distance", {1056, 20, 200, 60}, PanelKind::Pill);
+    panel.distanceLabel =
+        &label(distance.object(), "DistanceLabel", {0, 0, 200, 60}, "0 m", TextRole::Title, eng::TextAlign::Center);
+    panel.hud = &hud;
+
+    eng::UiPanel& power = style::panel(root, "PowerUp", {480, 110, 320, 64}, PanelKind::Pill);
+    panel.powerLabel =
+        &label(power.object(), "PowerLabel", {0, 0, 320, 64}, "", TextRole::Title, eng::TextAlign::Center);
+    panel.powerText = &power.object();
+
+    eng::UiPanel& scrim = backdrop(root, "RunOver", palette::scrim);
+    eng::UiPanel& card = style::panel(scrim.object(), "RunOverCard", {390, 190, 500, 320}, PanelKind::Dialog);
+    label(card.object(), "RunOverTitle", {0, 30, 500, 50}, "Run over!", TextRole::Heading, eng::TextAlign::Center);
+    panel.resultLabel =
+        &label(card.object(), "ResultLabel", {0, 100, 500, 40}, "", TextRole::Title, eng::TextAlign::Center);
+    eng::UiButton& home =
+        button(card.object(), "ButtonHome", {40, 210, 200, 70}, "Home", ButtonKind::Secondary, "back");
+    home.addListener(panel, &RunnerRunPanel::Home);
+    eng::UiButton& again =
+        button(card.object(), "ButtonAgain", {260, 210, 200, 70}, "Again", ButtonKind::Primary, "play");
+    again.addListener(panel, &RunnerRunPanel::PlayAgain);
+    panel.endPanel = &scrim.object();
+    return panel;
+}
+
+} // namespace
+
+void buildRunnerScene(World& world) {
+    buildSceneFlow(world, "Scene_LivingRoom");
+    // The brisker of the two tunes, for running; the run's end pauses it, the continue resumes it.
+    buildAudioManager(world, {"music_menu"});
+    ObjectPoolManager::Init();
+    RunnerTemplates& templates = RunnerTemplates::of(world);
+    buildCameraAndLight(world);
+    GameController& game = buildCourse(world, templates);
+
+    RunnerRunPanel& panel = buildPanel(world);
+    Object& players = world.createObject("Players");
+    world.createObject("InputController").addComponent<InputController>();
+    for (int i = 0; i < kRunnerDogs; ++i) {
+        PlayerController& pc = buildDog(world, players, i);
+        panel.Players.emplace_back(&pc);
+        game.AllPlayers.emplace_back(&pc.object());
+    }
+}
+
+} // namespace game

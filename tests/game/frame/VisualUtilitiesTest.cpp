@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/input/InputScript.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/ui/UiLabel.hpp"
+#include "game/frame/ExtensionMethods.hpp"
+#include "game/frame/Fps.hpp"
+#include "game/frame/ScrollingUv.hpp"
+#include "game/frame/camTargetMovement.hpp"
+#include "game/frame/captureScreenShots.hpp"
+#include "game/frame/rotateCameraOnAcceleration.hpp"
+#include "game/frame/takeScreenShot.hpp"
+#include "support/TestWorld.hpp"
+
+namespace game {
+namespace {
+
+TEST(Remap, CarriesAValueFromOneRangeToAnother) {
+    struct Case {
+        float value, from1, to1, from2, to2, expected;
+    };
+    for (const Case& c : {Case{5, 0, 10, 100, 200, 150}, Case{0, 0, 10, 100, 200, 100}, Case{15, 0, 10, 100, 200, 250},
+                          Case{2, 0, 4, 10, 0, 5}})
+        EXPECT_FLOAT_EQ(ExtensionMethods::Remap(c.value, c.from1, c.to1, c.from2, c.to2), c.expected) << c.value;
+    EXPECT_FALSE(std::isfinite(ExtensionMethods::Remap(5, 3, 3, 0, 1)));
+}
+
+TEST(CamTargetMovement, GlidesAtItsSpeedAndStopsOnArrival) {
+    eng::test::TestWorld w;
+    eng::Object& cam = w->createObject("Cam");
+    auto& glide = cam.addComponent<camTargetMovement>();
+    glide.targetPosition = {1, 0, 0};
+    glide.speed = 2;
+    w.step(15); // a quarter of a second
+    EXPECT_NEAR(cam.transform().localPosition.x, 0.5f, 0.04f);
+    EXPECT_TRUE(glide.enabled());
+    w.advance(0.5);
+    EXPECT_EQ(cam.transform().localPosition, eng::Vec3(1, 0, 0));
+    EXPECT_FALSE(glide.enabled());
+    glide.targetPosition = {5, 0, 0}; // no longer updating
+    w.step(10);
+    EXPECT_EQ(cam.transform().localPosition, eng::Vec3(1, 0, 0));
+}
+
+TEST(RotateCameraOnAcceleration, EasesTowardTheTiltAndArrowKeysStandIn) {
+    eng::test::TestWorld w;
+    eng::Object& cam = w->createObject("Cam");
+    auto& tilt = cam.addComponent<rotateCameraOnAcceleration>();
+    w->input().setAcceleration({0, 0, -1}); // lying flat: no tilt
+    w.step(60);
+    EXPECT_FLOAT_EQ(tilt.target, 0);
+
+    auto script = std::make_shared<eng::InputScript>();
+    script->key(0, eng::Key::Right, 60);
+    w->setInputScript(script);
+    w.step(60);
+    // Each frame closes a tenth of a frame time's share of the gap to 5.
+    const float expected = 5 * (1 - std::pow(1 - eng::test::TestWorld::kStep * 0.1f, 60.0f));
+    EXPECT_NEAR(tilt.target, expected, 0.02f);
+    const eng::Vec3 euler = cam.transform().localEulerAngles();
+    EXPECT_NEAR(euler.x, 360 - tilt.target, 0.01f); // angles read back in 0..360
+    EXPECT_NEAR(euler.y, tilt.target * 5, 0.01f);
+}
+
+TEST(Fps, ShowsTheAverageOfEachHalfSecondAndToggles) {
+    eng::test::TestWorld w;
+    eng::Object& root = w->createObject("Fps");
+    eng::Object& labelObject = w->createObject("Label", &root);
+    auto& label = labelObject.addComponent<eng::UiLabel>();
+    auto& fps = root.addComponent<Fps>();
+    fps.fps = &label;
+    w.advance(0.45);
+    EXPECT_EQ(label.text, "") << "nothing before the first half second";
+    w.advance(0.1);
+    EXPECT_EQ(label.text, "60 FPS");
+    EXPECT_NEAR(fps.f_Fps, 60, 0.5);
+
+    auto script = std::make_shared<eng::InputScript>();
+    script->key(0, eng::Key::F3).key(5, eng::Key::F3);
+    w->setInputScript(script);
+    w.step(2);
+    EXPECT_FALSE(labelObject.activeSelf());
+    w.step(5);
+    EXPECT_TRUE(labelObject.activeSelf());
+}
+
+TEST(TakeScreenShot, CountsItsPicturesAndRunsOneSeries) {
+    eng::test::TestWorld w;
+    auto& shots = w->createObject("Shots").addComponent<takeScreenShot>();
+    auto script = std::make_shared<eng::InputScript>();
+    script->key(0, eng::Key::S).key(30, eng::Key::S).key(60, eng::Key::G);
+    w->setInputScript(script);
+    w.step(2);
+    EXPECT_TRUE(shots.takeScreenShots);
+    w.advance(1.5); // G at one second
+    EXPECT_EQ(w->prefs().getInt("number", 0), 1);
+    EXPECT_EQ(shots.resolution, "1280X720");
+    w.advance(3.0); // the series: 2, 3 and 4 seconds after the first S, the second S added none
+    EXPECT_EQ(w->prefs().getInt("number", 0), 4);
+}
+
+TEST(CaptureScreenShots, NamesEachFrameWithFourDigits) {
+    EXPECT_EQ(captureScreenShots::FileName("ScreenshotFolder", 7), "ScreenshotFolder/0007 shot.png");
+    EXPECT_EQ(captureScreenShots::FileName("f", 12345), "f/12345 shot.png");
+}
+
+TEST(ScrollingUv, ScrollsAnEnabledRendererOnly) {
+    eng::test::TestWorld w;
+    eng::Object& ground = w->createObject("Ground");
+    auto& renderer = ground.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>());
+    auto& scroll = ground.addComponent<ScrollingUv>();
+    scroll.uvAnimationRate = {0.5f, -1};
+    w.step(30);
+    EXPECT_NEAR(renderer.material.textureOffset.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(renderer.material.textureOffset.y, -0.5f, 1e-4f);
+    renderer.setEnabled(false);
+    w.step(30);
+    EXPECT_NEAR(renderer.material.textureOffset.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(scroll.uvOffset.x, 0.5f, 1e-4f) << "the offset runs on while the renderer is off";
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,44 @@
+#include "game/scenes/GameScenes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/ads/AdProviderSetup.hpp"
+#include "game/content/SynthBank.hpp"
+#include "game/dog/PlayerIndoorManager.hpp"
+#include "support/TestWorld.hpp"
+
+namespace game {
+namespace {
+
+std::vector<std::string> registeredScenes() {
+    eng::test::TestWorld w;
+    registerGameScenes(w.world());
+    return w->scenes().names();
+}
+
+// Every scene the game registers, started as the game starts it on a fresh save (sounds made,
+// the house adverts installed) and played for ten seconds without an error logged.
+class EveryScene : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScene, RunsTenSecondsOnAFreshSaveWithoutAnError) {
+    PlayerIndoorManager::CurrentPlayerName.clear();
+    PlayerIndoorManager::current_list_tag = 0;
+    eng::test::TestWorld w;
+    SynthBank::of(w.world()).makeAll();
+    installAdProvider(w.world(), AdMode::House, 1);
+    registerGameScenes(w.world());
+    w.loadNow(GetParam());
+    EXPECT_EQ(w->activeSceneName(), GetParam());
+    w.advance(10.0);
+    EXPECT_GT(w->objectCount(), 0u);
+    EXPECT_EQ(w.log().lines(eng::LogLevel::Error), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScenes, EveryScene, ::testing::ValuesIn(registeredScenes()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace game

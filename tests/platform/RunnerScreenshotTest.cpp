@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/runner/RunnerAutoPilot.hpp"
+#include "platform/DesktopBackend.hpp"
+#include "platform/GlRenderer.hpp"
+#include "tests/game/runner/RunnerWorld.hpp"
+
+namespace {
+
+// How varied a picture is: the spread of its brightness. A blank or one-colour frame is near 0.
+float spread(const platform::Image& image) {
+    double sum = 0, sq = 0;
+    const std::size_t n = image.pixels.size() / 4;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = (image.pixels[i * 4] + image.pixels[i * 4 + 1] + image.pixels[i * 4 + 2]) / 765.0;
+        sum += v;
+        sq += v * v;
+    }
+    const double mean = sum / static_cast<double>(n);
+    return static_cast<float>(sq / static_cast<double>(n) - mean * mean);
+}
+
+// A run as the player sees it: the town, a jump, a roll, the jetpack, the farm and a crash. Each
+// picture must show a scene (not blank); with PETGAME_SHOT_DIR set they are saved there.
+TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
+    platform::DesktopConfig config;
+    config.offscreen = true;
+    config.paceFrames = false;
+    platform::DesktopBackend backend(config);
+    if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
+    game::test::RunnerWorld r(false, 21);
+    backend.attach(r.w.world());
+    r.panel().StartRun();
+    auto& pilot = r.w->createObject("AutoPilot").addComponent<game::RunnerAutoPilot>();
+    pilot.dog = &r.dog();
+    const char* dir = std::getenv("PETGAME_SHOT_DIR");
+
+    // The run goes on headless; only the pictures are drawn.
+    auto shoot = [&](const std::string& name) {
+        r.w->setBackend(&backend);
+        r.w.step();
+        const platform::Image image = backend.renderer()->readPixels(backend.screenSize());
+        r.w->setBackend(nullptr);
+        if (dir) platform::writePng(std::string(dir) + "/" + name, image);
+        EXPECT_GT(spread(image), 0.005f) << name;
+    };
+    auto runOn = [&](double seconds) {
+        const double end = r.w->time().realtime() + seconds;
+        while (r.w->time().realtime() < end) {
+            r.w.step();
+            if (r.dog().CurrentState == game::PlayerStates::Idle && !r.dog().isInvoking("RespawnRun"))
+                r.dog().RespwanPlayer();
+        }
+    };
+
+    runOn(8);
+    shoot("runner-town.png");
+    r.input().isJump = true;
+    runOn(0.35);
+    shoot("runner-jump.png");
+    runOn(1.0);
+    r.input().RollPlayer();
+    runOn(0.3);
+    shoot("runner-roll.png");
+
+    eng::Collider& jetpack = r.thing("FlyMode", r.dog().transform().position() + eng::Vec3(0, 0, 80), true);
+    r.dog().onTriggerEnter(jetpack);
+    runOn(3.0);
+    shoot("runner-jetpack.png");
+    r.dog().JetPackPowerReset();
+
+    r.game().ChangeWorld();
+    runOn(28);
+    shoot("runner-farm.png");
+
+    pilot.setEnabled(false);
+    const eng::Vec3 at = r.dog().transform().position();
+    auto& wall = static_cast<eng::BoxCollider&>(r.thing("Obstacle", {at.x, 0, at.z + 5}));
+    wall.size = {8, 2, 0.4f};
+    wall.center = {0, 1, 0};
+    for (int i = 0; i < 120 && r.dog().CurrentState == game::PlayerStates::PlayerAlive; ++i) r.w.step();
+    r.w.advance(0.6); // no continue this time
+    shoot("runner-crash.png");
+    r.w.advance(2.5);
+    shoot("runner-run-over.png");
+    EXPECT_TRUE(r.panel().isGameEnd);
+}
+
+} // namespace
