@@ -33,7 +33,7 @@ using eng::Vec4;
 
 constexpr float kModeTexture = 0, kModeGlyph = 1, kModeRound = 2, kModeStreak = 3, kModeContactShadow = 4;
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t unitToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 
@@ -78,7 +78,7 @@ int BlendedPass::draw(eng::World& world, const eng::Camera& camera, const Mat4& 
     auto pushVertex = [&](const Vec3& p, Vec2 uv, const Color& c, float mode, GLuint texture) {
         if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size(), 0});
         vertices_.push_back(
-            {{p.x, p.y, p.z}, {uv.x, uv.y}, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}, mode});
+            {{p.x, p.y, p.z}, {uv.x, uv.y}, {unitToByte(c.r), unitToByte(c.g), unitToByte(c.b), unitToByte(c.a)}, mode});
         ++batches_.back().count;
     };
     // Corners bottom-left, bottom-right, top-right, top-left.

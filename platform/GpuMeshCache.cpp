@@ -9,7 +9,7 @@
 namespace platform {
 
 namespace {
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t unitToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 } // namespace
 
 GpuMeshCache::~GpuMeshCache() {
@@ -56,7 +56,7 @@ void GpuMeshCache::upload(Entry& e, const eng::Mesh& mesh) {
     all.reserve(mesh.vertices.size());
     for (const eng::Vertex& v : mesh.vertices)
         all.push_back({{v.position.x, v.position.y, v.position.z},
-                       {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                       {unitToByte(v.color.r), unitToByte(v.color.g), unitToByte(v.color.b), unitToByte(v.color.a)},
                        {v.uv.x, v.uv.y}});
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> remap(all.size());

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kModeRect = 0, kModeShadow = 1, kModeSprite = 2, kModeText = 3;
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t unitToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 
@@ -88,8 +88,8 @@ void UiRenderer::addQuad(const eng::UiRect& r, eng::Vec2 localCenter, eng::Vec2 
                              {local.x, local.y},
                              {half.x, half.y},
                              {uvs[i].x, uvs[i].y},
-                             {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)},
-                             {toByte(border.r), toByte(border.g), toByte(border.b), toByte(border.a)},
+                             {unitToByte(color.r), unitToByte(color.g), unitToByte(color.b), unitToByte(color.a)},
+                             {unitToByte(border.r), unitToByte(border.g), unitToByte(border.b), unitToByte(border.a)},
                              {params.x, params.y, params.z, params.w}});
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

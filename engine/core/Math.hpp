@@ -32,6 +32,9 @@ inline Color lerp(const Color& a, const Color& b, float t) {
 Quat quatFromEuler(const Vec3& degrees);
 Vec3 eulerFromQuat(const Quat& q);
 
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kTau = 2 * kPi;
+
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Vec3 kRight{1, 0, 0};

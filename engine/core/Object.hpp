@@ -131,4 +131,9 @@ private:
     std::uint64_t serial_ = 0;
 };
 
+// Shows or hides the object behind a handle, when it is still there.
+inline void setActive(const Ref<Object>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
 } // namespace eng

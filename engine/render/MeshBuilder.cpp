@@ -11,7 +11,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kCoarseSides = 8; // sides of round shapes in the coarse copy
 
 // Vertices are shared only when position, normal and uv match exactly (a quad shares its

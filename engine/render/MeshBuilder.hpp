@@ -33,6 +33,8 @@ public:
     int cornerSegments = 2; // steps across each rounded edge of a rounded box
 
     MeshBuilder& box(Vec3 size, Color color = {}, const Placement& at = {});
+    // An unrotated box from its lowest corner `min`, the way floors, slabs and planks are measured.
+    MeshBuilder& slab(Vec3 min, Vec3 size, Color color) { return box(size, color, {.position = min + size * 0.5f}); }
     MeshBuilder& roundedBox(Vec3 size, float radius, Color color = {}, const Placement& at = {});
     MeshBuilder& sphere(float radius, Color color = {}, const Placement& at = {});
     // Total height, caps included (a height below 2 x radius gives a sphere).

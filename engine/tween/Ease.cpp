@@ -6,7 +6,6 @@
 namespace eng {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f;
 
 float outBounce(float t) {

@@ -51,4 +51,10 @@ private:
     Fitted fitted_;
 };
 
+// Sets the text of the label behind a handle, when it is still there.
+inline void setText(const Ref<UiLabel>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+inline void setText(const Ref<UiLabel>& label, int value) { setText(label, std::to_string(value)); }
+
 } // namespace eng

@@ -1,3 +1,4 @@
+#include "game/frame/ScreenRequests.hpp"
 #include "game/care/SpecilFood.hpp"
 
 #include "engine/core/World.hpp"
@@ -10,7 +11,6 @@ namespace game {
 namespace {
 constexpr float kFull = 100;
 constexpr float kGain = 10;
-constexpr int kEnergyPrompt = 1, kAgilityPrompt = 4, kPowerPrompt = 5;
 
 PlayerInfo* dogOf(eng::Object* o) {
     for (; o; o = o->parent())
@@ -29,17 +29,17 @@ void SpecilFood::Consume(PlayerInfo* dog) {
         case Type::Energy:
             if (dog->GetEnergy() >= kFull) return;
             dog->SetEnergy(kGain);
-            StatPrompted.raise(kEnergyPrompt, static_cast<int>(kGain));
+            StatPrompted.raise(ScreenRequests::kEnergyStat, static_cast<int>(kGain));
             break;
         case Type::Agility:
             if (dog->GetAgility() >= kFull) return;
             dog->SetAgility(kGain);
-            StatPrompted.raise(kAgilityPrompt, static_cast<int>(kGain));
+            StatPrompted.raise(ScreenRequests::kAgilityStat, static_cast<int>(kGain));
             break;
         case Type::Power:
             if (dog->GetPower() >= kFull) return;
             dog->SetPower(kGain);
-            StatPrompted.raise(kPowerPrompt, static_cast<int>(kGain));
+            StatPrompted.raise(ScreenRequests::kPowerStat, static_cast<int>(kGain));
             break;
         default: break;
         }

@@ -27,9 +27,9 @@ constexpr Color kInnerEar = Color::rgb(0xF2B4A6);
 constexpr Color kTongue = Color::rgb(0xF07F8C);
 constexpr Color kTag = Color::rgb(0xF6B93B); // the collar tag
 
-constexpr float kBodyRadius = 0.15f;
+constexpr float kBodyRadius = DogModel::kBodyRadius;
 constexpr float kBodyLength = 0.62f;
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 
 const DogModel::Look kLooks[DogModel::kLookCount] = {
     // DogA: golden, cream chest, floppy ears, plumed tail.

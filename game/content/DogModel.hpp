@@ -38,6 +38,7 @@ public:
     };
 
     static constexpr int kLookCount = 8;
+    static constexpr float kBodyRadius = 0.15f; // the poses lean on it too
     // The look of dog `index` ("DogA" is 0); an index out of range gives the first look.
     static const Look& look(int index);
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/World.hpp"
 #include "game/content/DogAnimation.hpp"
+#include "game/content/DogModel.hpp"
+#include "game/content/PoseCurves.hpp"
 
 namespace game {
 
@@ -15,13 +17,12 @@ using eng::Vec3;
 using Pose = DogPose::Pose;
 using Rig = DogPose::Rig;
 
-constexpr float kTau = 6.2831853f;
-constexpr float kPi = 3.14159265f;
+using eng::kTau;
+using eng::kPi;
 // The body as DogModel builds it: its spine 0.04 above the hip joints, the round of the rump
 // centred 0.16 behind the middle, the body's radius.
 constexpr float kHipBelowSpine = 0.04f;
 constexpr float kRumpBehindCentre = 0.16f;
-constexpr float kBodyRadius = 0.15f;
 
 using enum DogAnimation::Clip;
 
@@ -47,12 +48,9 @@ constexpr Gait kRun{40, 36, 0.38f};
 constexpr float kMaxCycleSpeed = 3;
 constexpr float kGroundSpeedSmoothing = 8; // 1/s: the steered body moves in physics steps
 
-float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
-float smooth(float x) {
-    x = clamp01(x);
-    return x * x * (3 - 2 * x);
-}
-float wave(float cycles) { return std::sin(kTau * cycles); }
+using pose_curves::clamp01;
+using pose_curves::smooth;
+using pose_curves::wave;
 float fract(float x) { return x - std::floor(x); }
 // 0 before a, 1 after b, eased between.
 float ramp(float x, float a, float b) { return smooth((x - a) / (b - a)); }
@@ -479,7 +477,7 @@ bool DogPose::cache() {
 
     // Tip back about the shoulders until the round of the rump touches the floor.
     const Vec3 rump = Vec3(0, rig_.centre.y, -kRumpBehindCentre) - Vec3(0, rig_.reach, rig_.restPos[LegFL].z);
-    const float a = -rump.z, b = rump.y, drop = rig_.reach - kBodyRadius;
+    const float a = -rump.z, b = rump.y, drop = rig_.reach - DogModel::kBodyRadius;
     const float r = std::sqrt(a * a + b * b);
     const float tilt = std::asin(std::clamp(drop / r, 0.0f, 1.0f)) + std::atan2(b, a);
     rig_.sitTilt = std::clamp(tilt * 180.0f / kPi, 8.0f, 42.0f);

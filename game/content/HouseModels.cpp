@@ -14,7 +14,7 @@ using eng::MeshBuilder;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 constexpr float kWallThickness = 0.2f;
 
 constexpr Color kPlankA = Color::rgb(0xD9AA78);
@@ -41,7 +41,6 @@ constexpr Color kCream = Color::rgb(0xFFF4E0);
 HouseModels::MeshPtr done(const MeshBuilder& b) { return b.buildShared(); }
 
 // A box given by its min corner and size, the easiest way to lay out flat pieces.
-void slab(MeshBuilder& b, Vec3 min, Vec3 size, Color color) { b.box(size, color, {.position = min + size * 0.5f}); }
 
 } // namespace
 
@@ -59,14 +58,14 @@ HouseModels::MeshPtr HouseModels::WoodFloor(Vec2 size) {
         float length = 1.4f + offset;
         while (x < size.x * 0.5f - 1e-3f) {
             const float len = std::min(length, size.x * 0.5f - x);
-            slab(b, {x + 0.004f, -0.1f, -size.y * 0.5f + static_cast<float>(r) * rowDepth + 0.004f},
+            b.slab({x + 0.004f, -0.1f, -size.y * 0.5f + static_cast<float>(r) * rowDepth + 0.004f},
                  {len - 0.008f, 0.1f, rowDepth - 0.008f}, tones[(k++) % 6]);
             x += len;
             length = 2.2f;
         }
     }
     // Seams: a darker underlay shows between the planks.
-    slab(b, {-size.x * 0.5f, -0.12f, -size.y * 0.5f}, {size.x, 0.115f, size.y}, Color::rgb(0x9C6B42));
+    b.slab({-size.x * 0.5f, -0.12f, -size.y * 0.5f}, {size.x, 0.115f, size.y}, Color::rgb(0x9C6B42));
     return done(b);
 }
 
@@ -82,7 +81,7 @@ HouseModels::MeshPtr HouseModels::TileFloor(Vec2 size) {
                          (i + j) % 2 ? Color::rgb(0xCFEAF2) : Color::rgb(0xF4FBFD),
                          {.position = {-size.x * 0.5f + (static_cast<float>(i) + 0.5f) * tx, 0.01f,
                                        -size.y * 0.5f + (static_cast<float>(j) + 0.5f) * tz}});
-    slab(b, {-size.x * 0.5f, 0.0f, -size.y * 0.5f}, {size.x, 0.012f, size.y}, Color::rgb(0xA9C9D3));
+    b.slab({-size.x * 0.5f, 0.0f, -size.y * 0.5f}, {size.x, 0.012f, size.y}, Color::rgb(0xA9C9D3));
     return done(b);
 }
 
@@ -92,15 +91,15 @@ void wallStretch(MeshBuilder& b, float x0, float x1, float height) {
     const float len = x1 - x0;
     if (len <= 0.01f) return;
     const float h = kWallThickness * 0.5f;
-    slab(b, {x0, 0, -h}, {len, height, kWallThickness}, kPaint);
-    slab(b, {x0, 0, -h - 0.02f}, {len, 0.95f, 0.02f}, kPanel);
-    slab(b, {x0, 0.93f, -h - 0.04f}, {len, 0.05f, 0.04f}, kTrim);
-    slab(b, {x0, 0, -h - 0.035f}, {len, 0.14f, 0.035f}, kTrim);
+    b.slab({x0, 0, -h}, {len, height, kWallThickness}, kPaint);
+    b.slab({x0, 0, -h - 0.02f}, {len, 0.95f, 0.02f}, kPanel);
+    b.slab({x0, 0.93f, -h - 0.04f}, {len, 0.05f, 0.04f}, kTrim);
+    b.slab({x0, 0, -h - 0.035f}, {len, 0.14f, 0.035f}, kTrim);
     // Vertical panel strips on the band.
     for (float x = x0 + 0.45f; x < x1 - 0.2f; x += 0.6f)
-        slab(b, {x, 0.14f, -h - 0.03f}, {0.04f, 0.79f, 0.01f}, kPanelTrim);
+        b.slab({x, 0.14f, -h - 0.03f}, {0.04f, 0.79f, 0.01f}, kPanelTrim);
     // A crown moulding along the top.
-    slab(b, {x0, height - 0.08f, -h - 0.03f}, {len, 0.08f, 0.03f}, kTrim);
+    b.slab({x0, height - 0.08f, -h - 0.03f}, {len, 0.08f, 0.03f}, kTrim);
 }
 } // namespace
 
@@ -117,14 +116,14 @@ HouseModels::MeshPtr HouseModels::WallWithDoorway(float length, float height, fl
     wallStretch(b, -length * 0.5f, left, height);
     wallStretch(b, right, length * 0.5f, height);
     const float h = kWallThickness * 0.5f;
-    slab(b, {left, doorHeight, -h}, {doorWidth, height - doorHeight, kWallThickness}, kPaint);
-    slab(b, {left, height - 0.08f, -h - 0.03f}, {doorWidth, 0.08f, 0.03f}, kTrim);
+    b.slab({left, doorHeight, -h}, {doorWidth, height - doorHeight, kWallThickness}, kPaint);
+    b.slab({left, height - 0.08f, -h - 0.03f}, {doorWidth, 0.08f, 0.03f}, kTrim);
     // The frame: two jambs and a head, standing proud of the wall on the room side.
-    slab(b, {left - 0.1f, 0, -h - 0.05f}, {0.12f, doorHeight + 0.1f, kWallThickness + 0.07f}, kTrim);
-    slab(b, {right - 0.02f, 0, -h - 0.05f}, {0.12f, doorHeight + 0.1f, kWallThickness + 0.07f}, kTrim);
-    slab(b, {left - 0.1f, doorHeight - 0.02f, -h - 0.05f}, {doorWidth + 0.2f, 0.14f, kWallThickness + 0.07f}, kTrim);
+    b.slab({left - 0.1f, 0, -h - 0.05f}, {0.12f, doorHeight + 0.1f, kWallThickness + 0.07f}, kTrim);
+    b.slab({right - 0.02f, 0, -h - 0.05f}, {0.12f, doorHeight + 0.1f, kWallThickness + 0.07f}, kTrim);
+    b.slab({left - 0.1f, doorHeight - 0.02f, -h - 0.05f}, {doorWidth + 0.2f, 0.14f, kWallThickness + 0.07f}, kTrim);
     // The threshold.
-    slab(b, {left, 0, -h}, {doorWidth, 0.02f, kWallThickness}, kDarkWood);
+    b.slab({left, 0, -h}, {doorWidth, 0.02f, kWallThickness}, kDarkWood);
     return done(b);
 }
 
@@ -153,20 +152,20 @@ HouseModels::MeshPtr HouseModels::Hall(Vec2 size, float height) {
     constexpr Color kHallFloor = Color::rgb(0xC48E5C);
     constexpr Color kHallWall = Color::rgb(0xEFD9B4);
     constexpr Color kRunner = Color::rgb(0xC94C3A);
-    slab(b, {-w * 0.5f, -0.02f, 0}, {w, 0.02f, d}, kHallFloor);
-    for (float z = 0.25f; z < d; z += 0.5f) slab(b, {-w * 0.5f, 0.0f, z}, {w, 0.004f, 0.02f}, kPlankB);
+    b.slab({-w * 0.5f, -0.02f, 0}, {w, 0.02f, d}, kHallFloor);
+    for (float z = 0.25f; z < d; z += 0.5f) b.slab({-w * 0.5f, 0.0f, z}, {w, 0.004f, 0.02f}, kPlankB);
     for (float side : {-1.0f, 1.0f}) {
-        slab(b, {side > 0 ? w * 0.5f : -w * 0.5f - 0.06f, 0, 0}, {0.06f, height, d}, kHallWall);
-        slab(b, {side > 0 ? w * 0.5f - 0.02f : -w * 0.5f, 0, 0}, {0.02f, 0.12f, d}, kTrim); // skirting
+        b.slab({side > 0 ? w * 0.5f : -w * 0.5f - 0.06f, 0, 0}, {0.06f, height, d}, kHallWall);
+        b.slab({side > 0 ? w * 0.5f - 0.02f : -w * 0.5f, 0, 0}, {0.02f, 0.12f, d}, kTrim); // skirting
     }
-    slab(b, {-w * 0.5f, 0, d}, {w, height, 0.06f}, kHallWall);
-    slab(b, {-w * 0.5f, height, 0}, {w, 0.04f, d + 0.06f}, kCream); // ceiling
-    slab(b, {-w * 0.2f, 0.002f, 0.15f}, {w * 0.4f, 0.01f, d - 0.35f}, kRunner);
-    slab(b, {-w * 0.17f, 0.004f, 0.2f}, {w * 0.34f, 0.01f, d - 0.45f}, Color::rgb(0xE7A04E));
+    b.slab({-w * 0.5f, 0, d}, {w, height, 0.06f}, kHallWall);
+    b.slab({-w * 0.5f, height, 0}, {w, 0.04f, d + 0.06f}, kCream); // ceiling
+    b.slab({-w * 0.2f, 0.002f, 0.15f}, {w * 0.4f, 0.01f, d - 0.35f}, kRunner);
+    b.slab({-w * 0.17f, 0.004f, 0.2f}, {w * 0.34f, 0.01f, d - 0.45f}, Color::rgb(0xE7A04E));
     // A window with daylight at the far end, and a coat stand by the wall.
     b.box({w * 0.42f, 0.6f, 0.02f}, kGlass, {.position = {0, 1.45f, d - 0.02f}});
-    slab(b, {-w * 0.23f, 1.12f, d - 0.05f}, {w * 0.46f, 0.05f, 0.05f}, kTrim);
-    slab(b, {-w * 0.23f, 1.75f, d - 0.05f}, {w * 0.46f, 0.05f, 0.05f}, kTrim);
+    b.slab({-w * 0.23f, 1.12f, d - 0.05f}, {w * 0.46f, 0.05f, 0.05f}, kTrim);
+    b.slab({-w * 0.23f, 1.75f, d - 0.05f}, {w * 0.46f, 0.05f, 0.05f}, kTrim);
     const Vec3 stand{w * 0.32f, 0, d * 0.55f};
     b.cylinder(0.025f, 1.7f, kDarkWood, {.position = stand + Vec3(0, 0.85f, 0)});
     b.cylinder(0.16f, 0.03f, kDarkWood, {.position = stand + Vec3(0, 0.015f, 0)});
@@ -178,10 +177,10 @@ HouseModels::MeshPtr HouseModels::Hall(Vec2 size, float height) {
 HouseModels::MeshPtr HouseModels::HallShell(Vec2 size, float height, Color color) {
     MeshBuilder b;
     const float w = size.x, d = size.y, t = 0.02f, out = 0.07f;
-    slab(b, {-w * 0.5f - out - t, height + 0.04f, 0}, {w + 2 * (out + t), t, d + out + t}, color);
+    b.slab({-w * 0.5f - out - t, height + 0.04f, 0}, {w + 2 * (out + t), t, d + out + t}, color);
     for (float side : {-1.0f, 1.0f})
-        slab(b, {side > 0 ? w * 0.5f + out : -w * 0.5f - out - t, -0.02f, 0}, {t, height + 0.08f, d + out}, color);
-    slab(b, {-w * 0.5f - out, -0.02f, d + out}, {w + 2 * out, height + 0.08f, t}, color);
+        b.slab({side > 0 ? w * 0.5f + out : -w * 0.5f - out - t, -0.02f, 0}, {t, height + 0.08f, d + out}, color);
+    b.slab({-w * 0.5f - out, -0.02f, d + out}, {w + 2 * out, height + 0.08f, t}, color);
     return done(b);
 }
 
@@ -189,15 +188,15 @@ HouseModels::MeshPtr HouseModels::Window(float width, float height, Color curtai
     MeshBuilder b;
     const float f = 0.07f;
     b.box({width, height, 0.02f}, kGlass, {.position = {0, height * 0.5f, 0.02f}});
-    slab(b, {-width * 0.5f, 0, -0.05f}, {width, f, 0.08f}, kTrim);
-    slab(b, {-width * 0.5f, height - f, -0.05f}, {width, f, 0.08f}, kTrim);
-    slab(b, {-width * 0.5f, 0, -0.05f}, {f, height, 0.08f}, kTrim);
-    slab(b, {width * 0.5f - f, 0, -0.05f}, {f, height, 0.08f}, kTrim);
-    slab(b, {-0.025f, 0, -0.04f}, {0.05f, height, 0.05f}, kTrim);
-    slab(b, {-width * 0.5f, height * 0.5f - 0.025f, -0.04f}, {width, 0.05f, 0.05f}, kTrim);
-    slab(b, {-width * 0.5f - 0.08f, -0.06f, -0.14f}, {width + 0.16f, 0.06f, 0.16f}, kTrim); // sill
+    b.slab({-width * 0.5f, 0, -0.05f}, {width, f, 0.08f}, kTrim);
+    b.slab({-width * 0.5f, height - f, -0.05f}, {width, f, 0.08f}, kTrim);
+    b.slab({-width * 0.5f, 0, -0.05f}, {f, height, 0.08f}, kTrim);
+    b.slab({width * 0.5f - f, 0, -0.05f}, {f, height, 0.08f}, kTrim);
+    b.slab({-0.025f, 0, -0.04f}, {0.05f, height, 0.05f}, kTrim);
+    b.slab({-width * 0.5f, height * 0.5f - 0.025f, -0.04f}, {width, 0.05f, 0.05f}, kTrim);
+    b.slab({-width * 0.5f - 0.08f, -0.06f, -0.14f}, {width + 0.16f, 0.06f, 0.16f}, kTrim); // sill
     // Tied-back curtains and their rail.
-    slab(b, {-width * 0.5f - 0.25f, height + 0.12f, -0.12f}, {width + 0.5f, 0.04f, 0.04f}, kDarkWood);
+    b.slab({-width * 0.5f - 0.25f, height + 0.12f, -0.12f}, {width + 0.5f, 0.04f, 0.04f}, kDarkWood);
     for (float side : {-1.0f, 1.0f}) {
         b.roundedBox({0.26f, height + 0.1f, 0.08f}, 0.04f, curtain,
                      {.position = {side * (width * 0.5f + 0.06f), height * 0.5f + 0.07f, -0.14f}});
@@ -223,22 +222,22 @@ HouseModels::MeshPtr HouseModels::PictureFrame(Vec2 size, Color frame, Color pic
 HouseModels::MeshPtr HouseModels::Kennel(Color walls, Color roof, Color cushion) {
     MeshBuilder b;
     const float w = 0.92f, d = 0.86f, h = 0.62f, t = 0.06f;
-    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {w, 0.05f, d}, kLightWood); // floor
-    slab(b, {-w * 0.5f, 0, d * 0.5f - t}, {w, h, t}, walls);       // back
-    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {t, h, d}, walls);          // sides
-    slab(b, {w * 0.5f - t, 0, -d * 0.5f}, {t, h, d}, walls);
+    b.slab({-w * 0.5f, 0, -d * 0.5f}, {w, 0.05f, d}, kLightWood); // floor
+    b.slab({-w * 0.5f, 0, d * 0.5f - t}, {w, h, t}, walls);       // back
+    b.slab({-w * 0.5f, 0, -d * 0.5f}, {t, h, d}, walls);          // sides
+    b.slab({w * 0.5f - t, 0, -d * 0.5f}, {t, h, d}, walls);
     // Front with an arched door: two posts, a lintel with a round top cut-out look.
     const float door = 0.5f;
-    slab(b, {-w * 0.5f, 0, -d * 0.5f}, {(w - door) * 0.5f, h, t}, walls);
-    slab(b, {door * 0.5f, 0, -d * 0.5f}, {(w - door) * 0.5f, h, t}, walls);
-    slab(b, {-door * 0.5f, h - 0.1f, -d * 0.5f}, {door, 0.1f, t}, walls);
+    b.slab({-w * 0.5f, 0, -d * 0.5f}, {(w - door) * 0.5f, h, t}, walls);
+    b.slab({door * 0.5f, 0, -d * 0.5f}, {(w - door) * 0.5f, h, t}, walls);
+    b.slab({-door * 0.5f, h - 0.1f, -d * 0.5f}, {door, 0.1f, t}, walls);
     // Trim around the door and along the corners.
-    slab(b, {-door * 0.5f - 0.04f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kTrim);
-    slab(b, {door * 0.5f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kTrim);
-    slab(b, {-door * 0.5f - 0.04f, h - 0.12f, -d * 0.5f - 0.015f}, {door + 0.08f, 0.04f, 0.02f}, kTrim);
+    b.slab({-door * 0.5f - 0.04f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kTrim);
+    b.slab({door * 0.5f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kTrim);
+    b.slab({-door * 0.5f - 0.04f, h - 0.12f, -d * 0.5f - 0.015f}, {door + 0.08f, 0.04f, 0.02f}, kTrim);
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            slab(b, {sx * w * 0.5f - 0.035f, 0, sz * d * 0.5f - 0.035f}, {0.07f, h, 0.07f}, kTrim);
+            b.slab({sx * w * 0.5f - 0.035f, 0, sz * d * 0.5f - 0.035f}, {0.07f, h, 0.07f}, kTrim);
     // Pitched roof, overhanging, with a ridge.
     const float roofW = w * 0.5f + 0.12f;
     const float pitch = 32.0f;
@@ -425,8 +424,8 @@ HouseModels::MeshPtr HouseModels::Bookshelf() {
     const float w = 0.9f, h = 1.5f, d = 0.32f;
     // Open at the front (-Z), like the other furniture, with the back panel behind the books.
     b.box({w, h, 0.02f}, kDarkWood, {.position = {0, h * 0.5f, d * 0.5f - 0.01f}});
-    slab(b, {-w * 0.5f, h - 0.04f, -d * 0.5f}, {w, 0.06f, d}, kWood);         // top
-    slab(b, {-w * 0.5f, 0, -d * 0.5f - 0.01f}, {w, 0.08f, 0.04f}, kDarkWood); // plinth
+    b.slab({-w * 0.5f, h - 0.04f, -d * 0.5f}, {w, 0.06f, d}, kWood);         // top
+    b.slab({-w * 0.5f, 0, -d * 0.5f - 0.01f}, {w, 0.08f, 0.04f}, kDarkWood); // plinth
     for (float side : {-1.0f, 1.0f})
         b.box({0.04f, h, d}, kWood, {.position = {side * (w * 0.5f - 0.02f), h * 0.5f, 0}});
     const Color books[] = {Color::rgb(0xE4622F), Color::rgb(0x2A9D8F), Color::rgb(0xF6B93B), Color::rgb(0x4A90C8),

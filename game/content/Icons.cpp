@@ -14,11 +14,11 @@ using eng::Vec2;
 using P = eng::SdfPainter;
 namespace pal = style::palette;
 
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kPureWhite{1, 1, 1, 1};
 constexpr float kOutline = 0.035f;
 
 Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-Color tintTowardsWhite(Color c, float f) { return lerp(c, kWhite, f); }
+Color tintTowardsWhite(Color c, float f) { return lerp(c, kPureWhite, f); }
 
 // A sticker look: a darker rim, then the body with a soft top-to-bottom gradient.
 void outlined(P& p, const P::Shape& shape, Color fill, float y0, float y1) {
@@ -26,7 +26,7 @@ void outlined(P& p, const P::Shape& shape, Color fill, float y0, float y1) {
     p.fillGradient(shape, tintTowardsWhite(fill, 0.35f), fill, y0, y1);
 }
 
-void shine(P& p, Vec2 at, Vec2 radii, float alpha = 0.55f) { p.fill(P::ellipse(at, radii), kWhite.withAlpha(alpha)); }
+void shine(P& p, Vec2 at, Vec2 radii, float alpha = 0.55f) { p.fill(P::ellipse(at, radii), kPureWhite.withAlpha(alpha)); }
 
 P::Shape arrowRight() {
     return P::unite(P::capsule({0.2f, 0.5f}, {0.6f, 0.5f}, 0.07f),
@@ -45,7 +45,7 @@ void drawCoin(P& p) {
     p.fillGradient(P::circle(c, 0.38f), Color::rgb(0xFFDC7A), pal::gold, 0.12f, 0.88f);
     p.stroke(P::circle(c, 0.29f), 0.035f, shade(pal::gold, 0.82f));
     p.fill(P::star({0.5f, 0.52f}, 0.17f, 0.075f, 5, 0.015f), shade(pal::gold, 0.85f));
-    p.fill(P::capsule({0.3f, 0.34f}, {0.38f, 0.24f}, 0.03f), kWhite.withAlpha(0.6f));
+    p.fill(P::capsule({0.3f, 0.34f}, {0.38f, 0.24f}, 0.03f), kPureWhite.withAlpha(0.6f));
 }
 
 void drawHeart(P& p) {
@@ -98,7 +98,7 @@ void drawLock(P& p) {
            shade(pal::gold, 0.55f));
 }
 
-void drawArrow(P& p, float degrees) { p.fill(P::rotate(arrowRight(), {0.5f, 0.5f}, degrees), kWhite); }
+void drawArrow(P& p, float degrees) { p.fill(P::rotate(arrowRight(), {0.5f, 0.5f}, degrees), kPureWhite); }
 
 void drawGear(P& p) {
     const Vec2 c{0.5f, 0.5f};
@@ -106,20 +106,20 @@ void drawGear(P& p) {
     for (int i = 0; i < 8; ++i)
         gear =
             P::unite(gear, P::rotate(P::box({0.5f, 0.15f}, {0.075f, 0.1f}, 0.025f), c, 45.0f * static_cast<float>(i)));
-    p.fill(P::subtract(gear, P::circle(c, 0.12f)), kWhite);
+    p.fill(P::subtract(gear, P::circle(c, 0.12f)), kPureWhite);
 }
 
 void drawSpeaker(P& p) {
-    p.fill(speakerBody(), kWhite);
-    p.fill(P::intersect(P::ring({0.5f, 0.5f}, 0.15f, 0.06f), P::halfPlane({0.56f, 0}, {-1, 0})), kWhite);
-    p.fill(P::intersect(P::ring({0.5f, 0.5f}, 0.29f, 0.06f), P::halfPlane({0.62f, 0}, {-1, 0})), kWhite);
+    p.fill(speakerBody(), kPureWhite);
+    p.fill(P::intersect(P::ring({0.5f, 0.5f}, 0.15f, 0.06f), P::halfPlane({0.56f, 0}, {-1, 0})), kPureWhite);
+    p.fill(P::intersect(P::ring({0.5f, 0.5f}, 0.29f, 0.06f), P::halfPlane({0.62f, 0}, {-1, 0})), kPureWhite);
 }
 
 void drawSpeakerOff(P& p) {
-    p.fill(speakerBody(), kWhite);
+    p.fill(speakerBody(), kPureWhite);
     p.fill(P::unite(P::capsule({0.62f, 0.38f}, {0.84f, 0.62f}, 0.045f),
                     P::capsule({0.62f, 0.62f}, {0.84f, 0.38f}, 0.045f)),
-           kWhite);
+           kPureWhite);
 }
 
 void drawMusic(P& p) {
@@ -129,32 +129,32 @@ void drawMusic(P& p) {
     notes = P::unite(notes, P::capsule({0.785f, 0.61f}, {0.785f, 0.18f}, 0.035f));
     notes =
         P::unite(notes, P::grow(P::polygon({{0.37f, 0.24f}, {0.8f, 0.14f}, {0.8f, 0.24f}, {0.37f, 0.34f}}), 0.015f));
-    p.fill(notes, kWhite);
+    p.fill(notes, kPureWhite);
 }
 
 void drawBack(P& p) {
     p.fill(P::unite(P::capsule({0.6f, 0.24f}, {0.36f, 0.5f}, 0.075f), P::capsule({0.36f, 0.5f}, {0.6f, 0.76f}, 0.075f)),
-           kWhite);
+           kPureWhite);
 }
 
 void drawClose(P& p) {
     p.fill(P::unite(P::capsule({0.28f, 0.28f}, {0.72f, 0.72f}, 0.075f),
                     P::capsule({0.28f, 0.72f}, {0.72f, 0.28f}, 0.075f)),
-           kWhite);
+           kPureWhite);
 }
 
-void drawPlay(P& p) { p.fill(P::grow(P::polygon({{0.37f, 0.27f}, {0.74f, 0.5f}, {0.37f, 0.73f}}), 0.07f), kWhite); }
+void drawPlay(P& p) { p.fill(P::grow(P::polygon({{0.37f, 0.27f}, {0.74f, 0.5f}, {0.37f, 0.73f}}), 0.07f), kPureWhite); }
 
 void drawPause(P& p) {
     p.fill(P::unite(P::box({0.36f, 0.5f}, {0.085f, 0.27f}, 0.05f), P::box({0.64f, 0.5f}, {0.085f, 0.27f}, 0.05f)),
-           kWhite);
+           kPureWhite);
 }
 
 void drawCamera(P& p) {
     const auto body =
         P::unite(P::box({0.5f, 0.57f}, {0.38f, 0.25f}, 0.08f), P::box({0.5f, 0.31f}, {0.13f, 0.08f}, 0.04f));
-    p.fill(P::subtract(P::subtract(body, P::circle({0.5f, 0.58f}, 0.17f)), P::circle({0.76f, 0.43f}, 0.03f)), kWhite);
-    p.fill(P::circle({0.5f, 0.58f}, 0.1f), kWhite);
+    p.fill(P::subtract(P::subtract(body, P::circle({0.5f, 0.58f}, 0.17f)), P::circle({0.76f, 0.43f}, 0.03f)), kPureWhite);
+    p.fill(P::circle({0.5f, 0.58f}, 0.1f), kPureWhite);
 }
 
 void drawShopBag(P& p) {
@@ -163,7 +163,7 @@ void drawShopBag(P& p) {
     p.fill(handle, shade(pal::primary, 0.9f));
     const auto bag = P::grow(P::polygon({{0.22f, 0.36f}, {0.78f, 0.36f}, {0.84f, 0.85f}, {0.16f, 0.85f}}), 0.03f);
     outlined(p, bag, pal::primary, 0.33f, 0.88f);
-    p.fill(P::box({0.5f, 0.5f}, {0.3f, 0.025f}, 0.02f), kWhite.withAlpha(0.45f));
+    p.fill(P::box({0.5f, 0.5f}, {0.3f, 0.025f}, 0.02f), kPureWhite.withAlpha(0.45f));
 }
 
 void drawTv(P& p) {
@@ -182,10 +182,10 @@ void drawTv(P& p) {
 void drawCheck(P& p) {
     p.fill(
         P::unite(P::capsule({0.24f, 0.52f}, {0.42f, 0.7f}, 0.075f), P::capsule({0.42f, 0.7f}, {0.78f, 0.3f}, 0.075f)),
-        kWhite);
+        kPureWhite);
 }
 
-void drawCircle(P& p) { p.fill(P::circle({0.5f, 0.5f}, 0.46f), kWhite); }
+void drawCircle(P& p) { p.fill(P::circle({0.5f, 0.5f}, 0.46f), kPureWhite); }
 
 struct Entry {
     std::string_view name;

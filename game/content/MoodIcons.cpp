@@ -15,7 +15,7 @@ namespace pal = style::palette;
 
 constexpr Color kFace = Color::rgb(0xFFD45C);
 constexpr Color kGlum = Color::rgb(0xC9D6E3);
-constexpr Color kInk = pal::ink;
+constexpr Color kFaceInk = pal::ink;
 
 void face(P& p, Color colour) {
     p.fill(P::circle({0.5f, 0.5f}, 0.46f), Color::rgb(0x5A3A1E, 0.9f));
@@ -23,8 +23,8 @@ void face(P& p, Color colour) {
 }
 
 void dotEyes(P& p) {
-    p.fill(P::ellipse({0.36f, 0.4f}, {0.05f, 0.07f}), kInk);
-    p.fill(P::ellipse({0.64f, 0.4f}, {0.05f, 0.07f}), kInk);
+    p.fill(P::ellipse({0.36f, 0.4f}, {0.05f, 0.07f}), kFaceInk);
+    p.fill(P::ellipse({0.64f, 0.4f}, {0.05f, 0.07f}), kFaceInk);
 }
 
 // The lower half of a ring (a smile) or the upper half (a frown).
@@ -43,29 +43,29 @@ void happy(P& p, int n) {
     switch (n) {
     case 1:
         dotEyes(p);
-        p.fill(arc(0.55f, 0.2f, true), kInk);
+        p.fill(arc(0.55f, 0.2f, true), kFaceInk);
         break;
     case 2:
         dotEyes(p);
         blush(p);
-        p.fill(arc(0.55f, 0.2f, true), kInk);
+        p.fill(arc(0.55f, 0.2f, true), kFaceInk);
         break;
     case 3: // heart eyes
         p.fill(P::heart({0.35f, 0.48f}, 0.15f), pal::heart);
         p.fill(P::heart({0.65f, 0.48f}, 0.15f), pal::heart);
-        p.fill(arc(0.58f, 0.16f, true), kInk);
+        p.fill(arc(0.58f, 0.16f, true), kFaceInk);
         break;
     case 4: // a wide open grin
         dotEyes(p);
-        p.fill(P::intersect(P::circle({0.5f, 0.56f}, 0.2f), P::halfPlane({0, 0.56f}, {0, -1})), kInk);
+        p.fill(P::intersect(P::circle({0.5f, 0.56f}, 0.2f), P::halfPlane({0, 0.56f}, {0, -1})), kFaceInk);
         p.fill(P::ellipse({0.5f, 0.71f}, {0.08f, 0.04f}), pal::heart);
         break;
     default: // laughing, eyes shut
-        p.fill(arc(0.44f, 0.07f, false), kInk);
-        p.fill(P::move(arc(0.44f, 0.07f, false), {0.28f, 0}), kInk);
-        p.fill(P::move(arc(0.44f, 0.07f, false), {-0.28f, 0}), kInk);
+        p.fill(arc(0.44f, 0.07f, false), kFaceInk);
+        p.fill(P::move(arc(0.44f, 0.07f, false), {0.28f, 0}), kFaceInk);
+        p.fill(P::move(arc(0.44f, 0.07f, false), {-0.28f, 0}), kFaceInk);
         blush(p);
-        p.fill(arc(0.55f, 0.2f, true), kInk);
+        p.fill(arc(0.55f, 0.2f, true), kFaceInk);
         break;
     }
 }
@@ -75,22 +75,22 @@ void glum(P& p, int n) {
     switch (n) {
     case 1:
         dotEyes(p);
-        p.fill(arc(0.78f, 0.16f, false), kInk);
+        p.fill(arc(0.78f, 0.16f, false), kFaceInk);
         break;
     case 2: // a tear
         dotEyes(p);
-        p.fill(arc(0.78f, 0.16f, false), kInk);
+        p.fill(arc(0.78f, 0.16f, false), kFaceInk);
         p.fill(P::unite(P::circle({0.3f, 0.6f}, 0.05f), P::polygon({{0.25f, 0.59f}, {0.3f, 0.48f}, {0.35f, 0.59f}})),
                pal::water);
         break;
     case 3: // flat mouth
         dotEyes(p);
-        p.fill(P::capsule({0.36f, 0.68f}, {0.64f, 0.68f}, 0.035f), kInk);
+        p.fill(P::capsule({0.36f, 0.68f}, {0.64f, 0.68f}, 0.035f), kFaceInk);
         break;
     default: // tired, eyes half shut
-        p.fill(P::capsule({0.29f, 0.42f}, {0.43f, 0.42f}, 0.03f), kInk);
-        p.fill(P::capsule({0.57f, 0.42f}, {0.71f, 0.42f}, 0.03f), kInk);
-        p.fill(P::ellipse({0.5f, 0.7f}, {0.07f, 0.05f}), kInk);
+        p.fill(P::capsule({0.29f, 0.42f}, {0.43f, 0.42f}, 0.03f), kFaceInk);
+        p.fill(P::capsule({0.57f, 0.42f}, {0.71f, 0.42f}, 0.03f), kFaceInk);
+        p.fill(P::ellipse({0.5f, 0.7f}, {0.07f, 0.05f}), kFaceInk);
         break;
     }
 }

@@ -4,19 +4,16 @@
 #include <cmath>
 
 #include "engine/core/World.hpp"
+#include "game/content/PoseCurves.hpp"
 
 namespace game {
 
 namespace {
-constexpr float kTau = 6.2831853f;
 constexpr float kBodyMiddle = 0.55f; // above the feet, in the dog's units
 constexpr const char* kPaths[] = {"Model",       "Model/Body",  "Model/Neck",  "Model/Head", "Model/Tail",
                                   "Model/LegFL", "Model/LegFR", "Model/LegBL", "Model/LegBR"};
-float wave(float cycles) { return std::sin(kTau * cycles); }
-float smooth(float x) {
-    x = std::clamp(x, 0.0f, 1.0f);
-    return x * x * (3 - 2 * x);
-}
+using pose_curves::smooth;
+using pose_curves::wave;
 } // namespace
 
 bool RunnerDogPose::cache() {

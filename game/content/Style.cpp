@@ -195,6 +195,34 @@ eng::UiImage& icon(eng::Object& parent, const std::string& name, const eng::UiRe
     return image;
 }
 
+eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height,
+                     float width) {
+    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
+    eng::UiPanel& d = panel(scrim.object(), "Dialog", {0, 0, width, height}, PanelKind::Dialog);
+    d.setAnchor({0.5f, 0.5f});
+    d.setPosition({0, 0});
+    label(d.object(), "Title", {24, 24, width - 48, 44}, title, TextRole::Heading, eng::TextAlign::Center);
+    return d;
+}
+
+eng::UiLabel& counterCard(eng::Object& parent, const std::string& name, const std::string& caption,
+                          const eng::UiRect& rect, const std::string& iconName) {
+    eng::UiPanel& p = panel(parent, name, rect, PanelKind::Card);
+    icon(p.object(), "Icon", {14, 16, 40, 40}, iconName, palette::gold);
+    eng::UiLabel& c = label(p.object(), "Caption", {64, 6, rect.w - 70, 22}, caption, TextRole::Caption);
+    c.color = palette::inkSoft;
+    return label(p.object(), "Value", {64, 26, rect.w - 70, 38}, "0", TextRole::Title);
+}
+
+eng::UiLabel& statCard(eng::Object& parent, const std::string& name, const std::string& caption,
+                       const eng::UiRect& rect, const std::string& iconName) {
+    eng::Object& p = panel(parent, name, rect, PanelKind::Card).object();
+    if (!iconName.empty()) icon(p, "Icon", {16, 18, 48, 48}, iconName);
+    eng::UiLabel& c = label(p, "Caption", {76, 10, rect.w - 90, 24}, caption, TextRole::Caption);
+    c.color = palette::inkSoft;
+    return label(p, "Value", {76, 32, rect.w - 90, 42}, "0", TextRole::Heading);
+}
+
 eng::UiProgressBar& progressBar(eng::Object& parent, const std::string& name, const eng::UiRect& rect, float value,
                                 eng::Color fill) {
     eng::UiProgressBar& bar = addWidget<eng::UiProgressBar>(parent, name, rect);

@@ -99,6 +99,16 @@ eng::UiProgressBar& progressBar(eng::Object& parent, const std::string& name, co
 eng::UiSlider& slider(eng::Object& parent, const std::string& name, const eng::UiRect& rect, float value);
 eng::UiToggle& toggle(eng::Object& parent, const std::string& name, const eng::UiRect& rect, bool on);
 
+// A dialog of the given size centred over a scrim that fills `root`, its title on top.
+eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height,
+                     float width = 480);
+// A counter card: an icon, a caption and the value label it returns (scores, best, coins).
+eng::UiLabel& counterCard(eng::Object& parent, const std::string& name, const std::string& caption,
+                          const eng::UiRect& rect, const std::string& iconName);
+// The larger counter card of the board games' side column (no icon when iconName is empty).
+eng::UiLabel& statCard(eng::Object& parent, const std::string& name, const std::string& caption,
+                       const eng::UiRect& rect, const std::string& iconName);
+
 // Restyles an existing button (its colours; the caption keeps its text).
 void applyButtonLook(eng::UiButton& button, ButtonKind kind);
 

@@ -18,6 +18,13 @@ void Synth::normalize(std::vector<float>& samples, float peak) {
     for (float& s : samples) s *= gain;
 }
 
+eng::AudioClipPtr Synth::clip(const char* name, std::vector<float> samples, float peak, double fadeInSeconds,
+                               double fadeOutSeconds) {
+    normalize(samples, peak);
+    fadeEdges(samples, 1, fadeInSeconds, fadeOutSeconds);
+    return eng::AudioClip::create(name, std::move(samples), 1, kRate);
+}
+
 void Synth::fadeEdges(std::vector<float>& samples, int channels, double fadeInSeconds, double fadeOutSeconds) {
     const std::size_t total = samples.size() / static_cast<std::size_t>(channels);
     const std::size_t in = std::min(total, frames(fadeInSeconds));

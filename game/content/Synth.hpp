@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/AudioClip.hpp"
+
 namespace game {
 
 // Small, deterministic building blocks for the sounds and music made at start-up.
@@ -55,6 +57,9 @@ public:
     static void normalize(std::vector<float>& samples, float peak);
     // Short fades at both ends so a clip starts and ends at zero.
     static void fadeEdges(std::vector<float>& samples, int channels, double fadeInSeconds, double fadeOutSeconds);
+    // A mono clip of the samples: normalised to `peak`, its edges faded.
+    static eng::AudioClipPtr clip(const char* name, std::vector<float> samples, float peak, double fadeInSeconds,
+                                  double fadeOutSeconds);
 
     // A sine of fixed frequency by rotation: a few multiplies a sample, for long tones.
     class Oscillator {

@@ -9,12 +9,6 @@ namespace game {
 
 namespace {
 
-eng::AudioClipPtr finish(const char* name, std::vector<float> samples, float peak, double fadeOut) {
-    Synth::normalize(samples, peak);
-    Synth::fadeEdges(samples, 1, 0.0003, fadeOut);
-    return eng::AudioClip::create(name, std::move(samples), 1, Synth::kRate);
-}
-
 // A plucked string by a delay line whose feedback averages neighbours (low-passes) and loses a
 // little each pass; `brightness` 0..1 sets how much of the pluck's noise survives the first pass.
 std::vector<float> pluck(double hz, double seconds, double sustain, double brightness, std::uint32_t seed) {
@@ -67,14 +61,14 @@ eng::AudioClipPtr SynthInstruments::piano() {
         out[i] += 0.25f * felt.process(noise.next()).band * Synth::attackDecay(t, 0.0005, 0.006);
     }
     Synth::applyRise(out.data(), out.size(), Synth::frames(0.002));
-    return finish("piano", std::move(out), 0.8f, 0.3);
+    return Synth::clip("piano", std::move(out), 0.8f, 0.0003, 0.3);
 }
 
 eng::AudioClipPtr SynthInstruments::harp() {
     std::vector<float> out = pluck(kHarpHz, 3.0, 1.4, 0.45, 23);
     // A touch of the round body: the fundamental sung back softly.
     Synth::addSine(out.data(), out.size(), kHarpHz, 0.25f, 1.2);
-    return finish("harp", std::move(out), 0.8f, 0.4);
+    return Synth::clip("harp", std::move(out), 0.8f, 0.0003, 0.4);
 }
 
 eng::AudioClipPtr SynthInstruments::marimba() {
@@ -92,12 +86,12 @@ eng::AudioClipPtr SynthInstruments::marimba() {
         out[i] += 0.35f * mallet.process(noise.next()).band * Synth::attackDecay(t, 0.0003, 0.004);
     }
     Synth::applyRise(out.data(), out.size(), Synth::frames(0.001));
-    return finish("marimba", std::move(out), 0.8f, 0.2);
+    return Synth::clip("marimba", std::move(out), 0.8f, 0.0003, 0.2);
 }
 
 eng::AudioClipPtr SynthInstruments::guitar(double hz, double seconds) {
     std::vector<float> out = pluck(hz, seconds, 0.9, 0.6, static_cast<std::uint32_t>(hz * 13));
-    return finish("guitar", std::move(out), 0.7f, 0.05);
+    return Synth::clip("guitar", std::move(out), 0.7f, 0.0003, 0.05);
 }
 
 } // namespace game

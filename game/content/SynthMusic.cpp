@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-using Note = std::vector<float>;
+using Track = std::vector<float>;
 
 // A stereo loop being written. Notes that ring past the end wrap round to the start, so the
 // loop point is seamless by construction.
@@ -24,7 +24,7 @@ public:
     double beatSeconds() const { return beatSeconds_; }
 
     // Adds a rendered note at `beat`, scaled by `gain` and panned 0 (left) .. 1 (right).
-    void mix(double beat, const Note& note, float gain, double pan) {
+    void mix(double beat, const Track& note, float gain, double pan) {
         const float toLeft = gain * static_cast<float>(std::cos(pan * Synth::kPi / 2) * std::sqrt(2.0));
         const float toRight = gain * static_cast<float>(std::sin(pan * Synth::kPi / 2) * std::sqrt(2.0));
         const std::size_t start = Synth::frames(beat * beatSeconds_) % frames_;
@@ -57,9 +57,9 @@ private:
 // a buffer the caller reuses, so a loop touches little fresh memory.
 
 // A soft electric piano: two-operator FM whose brightness dies away quickly.
-Note piano(int midi, double held) {
+Track piano(int midi, double held) {
     const double f = Synth::hz(midi);
-    Note out(Synth::frames(held + 0.12));
+    Track out(Synth::frames(held + 0.12));
     Synth::Oscillator modulator(f);
     Synth::Decay brightness(0.25, 1.2 / (2 * Synth::kPi));
     Synth::Envelope envelope(0.003, 0.7);
@@ -72,7 +72,7 @@ Note piano(int midi, double held) {
     return out;
 }
 
-const Note& bass(Note& out, int midi, double held) {
+const Track& bass(Track& out, int midi, double held) {
     const double f = Synth::hz(midi);
     out.assign(Synth::frames(held + 0.08), 0.0f);
     Synth::addSine(out.data(), out.size(), f, 1.0f, 0.6);
@@ -83,9 +83,9 @@ const Note& bass(Note& out, int midi, double held) {
     return out;
 }
 
-Note marimba(int midi) {
+Track marimba(int midi) {
     const double f = Synth::hz(midi);
-    Note out(Synth::frames(1.2));
+    Track out(Synth::frames(1.2));
     Synth::addSine(out.data(), out.size(), f, 1.0f, 0.28);
     Synth::addSine(out.data(), out.size(), 2 * f, 0.1f, 0.28);
     Synth::addSine(out.data(), out.size(), 4 * f, 0.3f, Synth::combined(0.28, 0.04));
@@ -93,9 +93,9 @@ Note marimba(int midi) {
     return out;
 }
 
-Note musicBox(int midi) {
+Track musicBox(int midi) {
     const double f = Synth::hz(midi);
-    Note out(Synth::frames(1.6));
+    Track out(Synth::frames(1.6));
     Synth::addSine(out.data(), out.size(), f, 1.0f, 0.6);
     Synth::addSine(out.data(), out.size(), 2 * f, 0.25f, Synth::combined(0.6, 0.4));
     Synth::addSine(out.data(), out.size(), 3 * f, 0.12f, Synth::combined(0.6, 0.15));
@@ -105,7 +105,7 @@ Note musicBox(int midi) {
 }
 
 // Pad notes held together, summed into one buffer.
-const Note& pad(Note& out, const std::vector<int>& midis, double held) {
+const Track& pad(Track& out, const std::vector<int>& midis, double held) {
     constexpr double fade = 1.0;
     out.assign(Synth::frames(held + fade), 0.0f);
     for (int midi : midis) {
@@ -119,8 +119,8 @@ const Note& pad(Note& out, const std::vector<int>& midis, double held) {
     return out;
 }
 
-Note kick() {
-    Note out(Synth::frames(0.4));
+Track kick() {
+    Track out(Synth::frames(0.4));
     Synth::Decay sweep(0.03, 110);
     Synth::Envelope envelope(0.001, 0.11);
     double phase = 0;
@@ -131,8 +131,8 @@ Note kick() {
     return out;
 }
 
-Note snare() {
-    Note out(Synth::frames(0.3));
+Track snare() {
+    Track out(Synth::frames(0.3));
     Synth::Noise noise(81);
     Synth::Filter band(1800, 0.9);
     Synth::Oscillator body(190);
@@ -141,8 +141,8 @@ Note snare() {
     return out;
 }
 
-Note hat() {
-    Note out(Synth::frames(0.08));
+Track hat() {
+    Track out(Synth::frames(0.08));
     Synth::Noise noise(82);
     Synth::Filter high(7000, 0.7);
     Synth::Envelope envelope(0.0005, 0.014);
@@ -150,8 +150,8 @@ Note hat() {
     return out;
 }
 
-Note shaker() {
-    Note out(Synth::frames(0.09));
+Track shaker() {
+    Track out(Synth::frames(0.09));
     Synth::Noise noise(83);
     Synth::Filter high(5000, 0.7);
     for (std::size_t i = 0; i < out.size(); ++i)
@@ -163,7 +163,7 @@ Note shaker() {
 class Notes {
 public:
     template <class Make>
-    const Note& get(int instrument, int midi, double held, Make&& make) {
+    const Track& get(int instrument, int midi, double held, Make&& make) {
         const auto key = std::make_tuple(instrument, midi, std::lround(held * 1000));
         auto it = notes_.find(key);
         if (it == notes_.end()) it = notes_.emplace(key, make()).first;
@@ -171,7 +171,7 @@ public:
     }
 
 private:
-    std::map<std::tuple<int, int, long>, Note> notes_;
+    std::map<std::tuple<int, int, long>, Track> notes_;
 };
 
 enum Instrument { kPiano, kMarimba, kMusicBox, kKick, kSnare, kHat, kShaker };
@@ -190,7 +190,7 @@ eng::AudioClipPtr SynthMusic::house() {
     auto playPiano = [&](double at, double beats, int midi, float gain) {
         loop.mix(at, notes.get(kPiano, midi, beats, [&] { return piano(midi, beats * beat); }), gain, 0.4);
     };
-    Note scratch;
+    Track scratch;
     auto playBass = [&](double at, double beats, int midi, float gain) {
         loop.mix(at, bass(scratch, midi, beats * beat), gain, 0.5);
     };
@@ -229,9 +229,9 @@ eng::AudioClipPtr SynthMusic::house() {
     for (const Step& s : melody)
         loop.mix(s.beat, notes.get(kMarimba, s.midi, 0, [&] { return marimba(s.midi); }), 0.45f, 0.6);
 
-    const Note& kickNote = notes.get(kKick, 0, 0, kick);
-    const Note& snareNote = notes.get(kSnare, 0, 0, snare);
-    const Note& hatNote = notes.get(kHat, 0, 0, hat);
+    const Track& kickNote = notes.get(kKick, 0, 0, kick);
+    const Track& snareNote = notes.get(kSnare, 0, 0, snare);
+    const Track& hatNote = notes.get(kHat, 0, 0, hat);
     for (int bar = 0; bar < 8; ++bar) {
         const double b = bar * 4.0;
         loop.mix(b, kickNote, 0.6f, 0.5);
@@ -248,7 +248,7 @@ eng::AudioClipPtr SynthMusic::menu() {
     Loop loop(80, 32);
     Notes notes;
     const double beat = loop.beatSeconds();
-    Note scratch;
+    Track scratch;
     // A chord's pad in two halves, one leaning left and one right.
     auto playPad = [&](double at, double beats, const Chord& chord) {
         std::vector<int> halves[2];
@@ -264,7 +264,7 @@ eng::AudioClipPtr SynthMusic::menu() {
         G6{43, {55, 59, 62, 64}}, Em7{40, {52, 55, 59, 62}}, Gsus{43, {55, 60, 62, 67}}, G{43, {55, 59, 62, 67}};
     const Chord* bars[8] = {&Cmaj7, &Am7, &Fmaj7, &G6, &Cmaj7, &Em7, &Fmaj7, &Gsus};
     const int arpeggio[8] = {0, 1, 2, 3, 2, 1, 2, 3};
-    const Note& shakerNote = notes.get(kShaker, 0, 0, shaker);
+    const Track& shakerNote = notes.get(kShaker, 0, 0, shaker);
     for (int bar = 0; bar < 8; ++bar) {
         const double b = bar * 4.0;
         // The last bar turns from the suspended chord to plain G halfway through.

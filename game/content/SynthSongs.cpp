@@ -58,7 +58,7 @@ std::vector<float> samplesOf(const eng::AudioClipPtr& clip) {
     return {s.begin(), s.end()};
 }
 
-std::vector<float> kick() {
+std::vector<float> kickDrum() {
     std::vector<float> out(Synth::frames(0.3));
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -106,7 +106,7 @@ SynthSongs::Song render(const Sheet& sheet) {
     }
     // Drums from the first bar, bass and chords with the lead (the chord of the bar before the
     // lead begins in the intro).
-    const auto kickHit = kick();
+    const auto kickHit = kickDrum();
     const auto snare = noiseHit(0.2, 1800, 0.06, 5);
     const auto hat = noiseHit(0.06, 8000, 0.012, 9);
     for (std::size_t bar = 0; bar < bars - 1; ++bar) {

@@ -9,14 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDt = Synth::kSecondsPerFrame;
-
-eng::AudioClipPtr finish(const char* name, std::vector<float> samples, float peak, double fadeOut) {
-    Synth::normalize(samples, peak);
-    Synth::fadeEdges(samples, 1, 0.0005, fadeOut);
-    return eng::AudioClip::create(name, std::move(samples), 1, Synth::kRate);
-}
-
 // A short sine ping, added at `start` seconds; used for grains, blips and sparkles.
 void addPing(std::vector<float>& out, double start, double freq, double decay, float amp) {
     const std::size_t first = Synth::frames(start);
@@ -34,14 +26,14 @@ eng::AudioClipPtr SynthSounds::click() {
     Synth::Filter tick(3200, 2.0);
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i * kDt;
-        phase += (1400 + 900 * std::exp(-t / 0.004)) * kDt;
+        const double t = i * Synth::kSecondsPerFrame;
+        phase += (1400 + 900 * std::exp(-t / 0.004)) * Synth::kSecondsPerFrame;
         const float body = Synth::sine(phase) * Synth::attackDecay(t, 0.0006, 0.012);
         const float wood = 0.3f * Synth::sine(phase * 2.7) * Synth::attackDecay(t, 0.0004, 0.005);
         const float snap = 0.6f * tick.process(noise.next()).band * Synth::attackDecay(t, 0.0003, 0.003);
         out[i] = body + wood + snap;
     }
-    return finish("click", std::move(out), 0.55f, 0.01);
+    return Synth::clip("click", std::move(out), 0.55f, 0.0005, 0.01);
 }
 
 eng::AudioClipPtr SynthSounds::coin() {
@@ -55,13 +47,13 @@ eng::AudioClipPtr SynthSounds::coin() {
         Synth::Decay pingFall(0.03, 0.12);
         Synth::Envelope envelope(0.002, n.decay);
         for (std::size_t i = Synth::frames(n.start); i < out.size(); ++i) {
-            const double t = i * kDt - n.start;
+            const double t = i * Synth::kSecondsPerFrame - n.start;
             const float cut = t < n.cut ? 1.0f : static_cast<float>(std::max(0.0, 1.0 - (t - n.cut) / 0.02));
             const float tone = h1.next() + 0.3f * h2.next() + 0.08f * h3.next() + ping.next() * pingFall.next();
             out[i] += tone * envelope.next() * cut;
         }
     }
-    return finish("coin", std::move(out), 0.7f, 0.03);
+    return Synth::clip("coin", std::move(out), 0.7f, 0.0005, 0.03);
 }
 
 eng::AudioClipPtr SynthSounds::pour() {
@@ -79,8 +71,8 @@ eng::AudioClipPtr SynthSounds::pour() {
     Synth::Filter rumble(600, 0.7);
     Synth::Noise noise(22);
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] += 0.35f * rumble.process(noise.next()).low * Synth::swell(i * kDt / length, 0.3);
-    return finish("pour", std::move(out), 0.6f, 0.05);
+        out[i] += 0.35f * rumble.process(noise.next()).low * Synth::swell(i * Synth::kSecondsPerFrame / length, 0.3);
+    return Synth::clip("pour", std::move(out), 0.6f, 0.0005, 0.05);
 }
 
 eng::AudioClipPtr SynthSounds::water() {
@@ -106,8 +98,8 @@ eng::AudioClipPtr SynthSounds::water() {
         const std::size_t first = Synth::frames(at);
         Synth::Envelope envelope(0.002, life / 3);
         // The pitch rises by 120 % of the base every `life` seconds.
-        double increment = base * kDt;
-        const double rise = base * 1.2 / life * kDt * kDt;
+        double increment = base * Synth::kSecondsPerFrame;
+        const double rise = base * 1.2 / life * Synth::kSecondsPerFrame * Synth::kSecondsPerFrame;
         const std::size_t count = std::min(Synth::frames(life * 3), out.size() - std::min(out.size(), first));
         for (std::size_t j = 0; j < count; ++j) {
             phase += increment;
@@ -116,10 +108,10 @@ eng::AudioClipPtr SynthSounds::water() {
         }
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i * kDt;
+        const double t = i * Synth::kSecondsPerFrame;
         out[i] *= static_cast<float>(std::min(1.0, t / 0.08) * std::min(1.0, (length - t) / 0.35));
     }
-    return finish("water", std::move(out), 0.55f, 0.02);
+    return Synth::clip("water", std::move(out), 0.55f, 0.0005, 0.02);
 }
 
 eng::AudioClipPtr SynthSounds::brush() {
@@ -134,13 +126,13 @@ eng::AudioClipPtr SynthSounds::brush() {
         const std::size_t first = Synth::frames(starts[s]);
         const std::size_t count = std::min(Synth::frames(stroke), out.size() - std::min(out.size(), first));
         for (std::size_t j = 0; j < count; ++j) {
-            const double t = j * kDt;
+            const double t = j * Synth::kSecondsPerFrame;
             const float bristles = high.process(low.process(noise.next()).high).low;
             const float flutter = 0.75f + 0.25f * Synth::sine(38 * t + s * 0.3);
             out[first + j] += bristles * flutter * Synth::swell(t / stroke, 0.35);
         }
     }
-    return finish("brush", std::move(out), 0.45f, 0.02);
+    return Synth::clip("brush", std::move(out), 0.45f, 0.0005, 0.02);
 }
 
 eng::AudioClipPtr SynthSounds::bark() {
@@ -149,10 +141,10 @@ eng::AudioClipPtr SynthSounds::bark() {
     Synth::Filter f1(650, 5), f2(1550, 7), f3(2700, 8);
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i * kDt;
+        const double t = i * Synth::kSecondsPerFrame;
         // Pitch jumps up at the start of the woof, then falls away.
         const double f0 = t < 0.025 ? 380 + 180 * (t / 0.025) : std::max(300.0, 560 * std::exp(-(t - 0.025) / 0.25));
-        phase += f0 * kDt;
+        phase += f0 * Synth::kSecondsPerFrame;
         if (i % 32 == 0) {
             const double fall = std::min(1.0, t / 0.2);
             f1.tune(650 - 170 * fall, 5);
@@ -167,7 +159,7 @@ eng::AudioClipPtr SynthSounds::bark() {
             t < 0.006 ? 0.5 - 0.5 * std::cos(Synth::kPi * t / 0.006) : (t < 0.07 ? 1.0 : std::exp(-(t - 0.07) / 0.06));
         out[i] = voiced * static_cast<float>(envelope);
     }
-    return finish("bark", std::move(out), 0.8f, 0.03);
+    return Synth::clip("bark", std::move(out), 0.8f, 0.0005, 0.03);
 }
 
 eng::AudioClipPtr SynthSounds::cheer() {
@@ -199,7 +191,7 @@ eng::AudioClipPtr SynthSounds::cheer() {
     }
     Synth::Noise rng(61);
     for (int s = 0; s < 14; ++s) addPing(out, rng.uniform(0.2, 0.9), rng.uniform(2500, 5000), 0.03, 0.15f);
-    return finish("cheer", std::move(out), 0.75f, 0.08);
+    return Synth::clip("cheer", std::move(out), 0.75f, 0.0005, 0.08);
 }
 
 eng::AudioClipPtr SynthSounds::whoosh() {
@@ -209,14 +201,14 @@ eng::AudioClipPtr SynthSounds::whoosh() {
     Synth::Filter band(250, 1.8);
     Synth::Filter body(500, 0.7);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double x = i * kDt / length;
+        const double x = i * Synth::kSecondsPerFrame / length;
         const double shape = Synth::swell(x, 0.45);
         if (i % 16 == 0) band.tune(250 * std::pow(10.0, shape), 1.8);
         const float n = noise.next();
         out[i] =
             (0.8f * band.process(n).band + 0.6f * body.process(n).low) * static_cast<float>(shape * std::sqrt(shape));
     }
-    return finish("whoosh", std::move(out), 0.55f, 0.02);
+    return Synth::clip("whoosh", std::move(out), 0.55f, 0.0005, 0.02);
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ constexpr Color kRopeBlue = Color::rgb(0x4A90C8);
 constexpr Color kRopeCream = Color::rgb(0xF3E2C2);
 constexpr Color kPlushBrown = Color::rgb(0xC98E5A);
 constexpr Color kPlushLight = Color::rgb(0xF0CFA8);
-constexpr Color kEye = Color::rgb(0x3A2A20);
+constexpr Color kToyEye = Color::rgb(0x3A2A20);
 } // namespace
 
 ToyModels::MeshPtr ToyModels::Ball() {
@@ -58,10 +58,10 @@ ToyModels::MeshPtr ToyModels::Plush() {
     for (float x : {-0.055f, 0.055f}) {
         b.sphere(0.03f, kPlushBrown, {.position = {x, 0.33f, 0}});
         b.sphere(0.035f, kPlushLight, {.position = {x * 1.2f, 0.03f, -0.08f}});
-        b.sphere(0.012f, kEye, {.position = {x * 0.45f, 0.29f, -0.065f}});
+        b.sphere(0.012f, kToyEye, {.position = {x * 0.45f, 0.29f, -0.065f}});
     }
     b.sphere(0.032f, kPlushLight, {.position = {0, 0.255f, -0.065f}});
-    b.sphere(0.012f, kEye, {.position = {0, 0.265f, -0.095f}});
+    b.sphere(0.012f, kToyEye, {.position = {0, 0.265f, -0.095f}});
     b.sphere(0.06f, kPlushLight, {.position = {0, 0.12f, -0.07f}, .scale = {1, 1.1f, 0.5f}});
     return b.buildShared();
 }

@@ -12,6 +12,9 @@ public:
     eng::Ref<PlayerInfo> info;
     eng::Ref<PlayerAniController> m_Animation;
 
+    // The profile, also before onCreate has found it.
+    PlayerInfo* profile() { return info ? info.get() : getComponent<PlayerInfo>(); }
+
     void onCreate() override;
     void onUpdate() override { CheckPlayerState(); }
 

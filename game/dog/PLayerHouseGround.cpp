@@ -7,13 +7,13 @@
 namespace game {
 
 namespace {
-constexpr float kTouchAfter = 2.0f;
+constexpr float kTappableAfter = 2.0f;
 }
 
 void PLayerHouseGround::onStart() { startRoutine(allowTouch()); }
 
 eng::Routine PLayerHouseGround::allowTouch() {
-    co_await eng::seconds(kTouchAfter);
+    co_await eng::seconds(kTappableAfter);
     _is_can_touch = true;
 }
 

@@ -13,23 +13,15 @@
 namespace game {
 
 namespace {
+using namespace steering;
 constexpr float kSpeedStep = 0.1f;      // per frame, not scaled by time
-constexpr float kForwardAtLeast = 0.1f; // pushes this far forward speed up
-constexpr float kBackAtMost = -0.3f;    // pulls this far back reverse, and stop the turning
 constexpr float kStopAfter = 0.5f;      // seconds without input before idling
 constexpr float kRunChargeEvery = 1;    // seconds of running per Power point
 constexpr float kWalkChargeEvery = 5;
-constexpr float kSwingGain = 100; // camera swing speed gained per second of turning
-constexpr float kSwingMax = 100;
-constexpr float kSwingBack = 50;        // degrees per second when not turning
 constexpr float kPointReached = 0.15f;  // metres from a walk point
 constexpr float kFullTurnAngle = 30;    // degrees off course that turn at full rate
 constexpr float kStraightAhead = 60;    // degrees off course within which the dog walks on
 constexpr float kTurnOnTheSpot = 0.05f; // forward push while turning toward a point behind
-
-// Frame times summed in floats fall a hair short of a whole second (60 x 1/60 < 1), which
-// would stretch every timer by a frame.
-bool reached(float elapsed, float limit) { return elapsed >= limit - 1e-4f; }
 } // namespace
 
 void PLayerMove::onCreate() {

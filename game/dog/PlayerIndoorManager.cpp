@@ -32,14 +32,12 @@ static const eng::StaticReset resetSelectedDog{[] {
 namespace {
 // Dogs stand still this long after being placed, before they move again.
 constexpr float kSettleSeconds = 0.2f;
-constexpr float kSlotYaw = 90.0f;
 constexpr int kRewardCoins = 2;
 const eng::Vec3 kRewardLift{0, 1.2f, 0};
 // The washroom models, one per dog, in this order.
 constexpr std::array<std::string_view, 8> kWashOrder{"DogA", "DogB", "DogC", "DogD", "DogE", "DogF", "DogG", "DogH"};
 
 // The profile, even for a dog whose object has not been active yet.
-PlayerInfo* infoOf(PLayerBase& dog) { return dog.info ? dog.info.get() : dog.getComponent<PlayerInfo>(); }
 
 template <class T>
 void turn(PLayerBase& dog, bool enabled) {
@@ -83,7 +81,7 @@ void PlayerIndoorManager::InitPlayerVisible() {
     for (const eng::Ref<PLayerBase>& ref : _player_move) {
         PLayerBase* dog = ref.get();
         if (!dog) continue;
-        PlayerInfo* info = infoOf(*dog);
+        PlayerInfo* info = dog->profile();
         const bool owned = info && info->IsBuy();
         dog->object().setActive(owned);
         if (owned) {
@@ -94,13 +92,13 @@ void PlayerIndoorManager::InitPlayerVisible() {
     }
     for (int i = 0; i < GetPlayerLength(); ++i) {
         PLayerBase& dog = *_player_move_snap[static_cast<std::size_t>(i)];
-        infoOf(dog)->SetPlayerTag(i);
+        dog.profile()->SetPlayerTag(i);
         freeze(dog);
         if (eng::Object* slot = at(_playerposition, i)) dog.transform().setPosition(slot->transform().position());
     }
     // The dog shop rebuilds the roster under a current dog; its slot may have changed.
     if (PLayerBase* current = _current_player.get())
-        if (const int tag = infoOf(*current)->GetPlayerTag(); tag >= 0) current_list_tag = tag;
+        if (const int tag = current->profile()->GetPlayerTag(); tag >= 0) current_list_tag = tag;
     stopRoutine(settleRoutine_);
     settleRoutine_ = startRoutine(settleRoster());
 }
@@ -115,7 +113,7 @@ eng::Routine PlayerIndoorManager::settleRoster() {
 }
 
 void PlayerIndoorManager::giveBackOwnBehaviour(PLayerBase& dog) {
-    infoOf(dog)->SetIsSelect(false);
+    dog.profile()->SetIsSelect(false);
     turn<PLayerMove>(dog, false);
     // Steering switched the agent off; a dog acting on its own walks with it.
     enableAgent(dog);
@@ -125,7 +123,7 @@ void PlayerIndoorManager::giveBackOwnBehaviour(PLayerBase& dog) {
 void PlayerIndoorManager::SetCurrentPLayer(int player_tag, bool is_move_model) {
     if (player_tag == -1) {
         if (PLayerBase* dog = _current_player.get()) {
-            infoOf(*dog)->SetIsSelect(false);
+            dog->profile()->SetIsSelect(false);
             turn<PLayerIndoorAI>(*dog, true);
         }
         _current_player = nullptr;
@@ -138,7 +136,7 @@ void PlayerIndoorManager::SetCurrentPLayer(int player_tag, bool is_move_model) {
     if (PLayerBase* previous = _current_player.get(); previous && previous != dog) giveBackOwnBehaviour(*previous);
     current_list_tag = player_tag;
     _current_player = dog;
-    PlayerInfo& info = *infoOf(*dog);
+    PlayerInfo& info = *dog->profile();
     CurrentPlayerName = info.PlayerName;
     info.SetIsSelect(true);
     SetCurrentPlayerScriptsEnable(is_move_model, false);
@@ -186,7 +184,7 @@ eng::Routine PlayerIndoorManager::showWashModel() {
         });
     PLayerBase* dog = _current_player.get();
     if (!dog) co_return;
-    const std::string& name = infoOf(*dog)->PlayerName;
+    const std::string& name = dog->profile()->PlayerName;
     for (int i = 0; i < static_cast<int>(kWashOrder.size()); ++i) {
         if (kWashOrder[static_cast<std::size_t>(i)] != name) continue;
         if (eng::Object* model = at(_player_wash, i)) {
@@ -222,7 +220,7 @@ void PlayerIndoorManager::ChangeAllPlayerData() {
     for (int i = 0; i < GetPlayerLength(); ++i) {
         PLayerBase* dog = _player_move_snap[static_cast<std::size_t>(i)].get();
         if (!dog) continue;
-        PlayerInfo& info = *infoOf(*dog);
+        PlayerInfo& info = *dog->profile();
         info.SetIsBirstles(false);
         info.SetIsFood(false);
         info.SetIsWater(false);

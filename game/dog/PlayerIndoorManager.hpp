@@ -17,6 +17,7 @@ class BaseReaction;
 // room spots, refills every dog at night and pays the small care reward.
 class PlayerIndoorManager : public eng::Clonable<PlayerIndoorManager> {
 public:
+    static constexpr float kSlotYaw = 90.0f; // dogs stand side-on to the camera
     static eng::Ref<PlayerIndoorManager> instance;
     // The current dog's PlayerName, read by later scenes; empty when there is none.
     static std::string CurrentPlayerName;

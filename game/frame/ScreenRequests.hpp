@@ -11,6 +11,7 @@ struct ScreenRequests {
     // A stat change floats up over the dog panel: the stat's tag (1 Energy, 2 Happy, 3 Clean,
     // 4 Agility, 5 Power) and the change.
     static inline eng::Event<int, float> StatPrompt;
+    static constexpr int kEnergyStat = 1, kHappyStat = 2, kCleanStat = 3, kAgilityStat = 4, kPowerStat = 5;
     // The alarm card of the given kind (1: a dog's energy ran out).
     static inline eng::Event<int> Alarm;
     // The first-run guide card of this index is done with.

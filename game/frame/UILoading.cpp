@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-void playClick() { AudioManager::PlayButtonClick(); }
+void clickSound() { AudioManager::PlayButtonClick(); }
 } // namespace
 
 void UILoading::onStart() {
@@ -30,7 +30,7 @@ void UILoading::FlipSettings() {
 
 void UILoading::ButtonPLay() {
     if (PrefsKey::IsPointerOverInterface()) return;
-    playClick();
+    clickSound();
     eng::ifLive(SceneController::instance, [this](SceneController& c) { c.LoadingScene(WillLoadSceneName); });
 }
 
@@ -41,7 +41,7 @@ void UILoading::ButtonShop() {
 
 void UILoading::ButtonSetting() {
     if (PrefsKey::IsPointerOverInterface()) return;
-    playClick();
+    clickSound();
     FlipSettings();
 }
 

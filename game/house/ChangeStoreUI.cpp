@@ -28,9 +28,6 @@ T* at(const std::vector<eng::Ref<T>>& refs, int i) {
     return i >= 0 && i < static_cast<int>(refs.size()) ? refs[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
-void setActive(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 } // namespace
 
 eng::Ref<ChangeStoreUI> ChangeStoreUI::instance;
@@ -191,7 +188,7 @@ void ChangeStoreUI::SetGoodsVisible(int big, int small) {
 }
 
 void ChangeStoreUI::ChangeItemOfCurrentLoader(int step) {
-    setActive(_panel_down.get(), true);
+    eng::setActive(_panel_down.get(), true);
     const int length = GetGoodsLength(current_big_tag);
     current_small_tag += step;
     if (current_small_tag < 0) current_small_tag = length - 1;
@@ -201,7 +198,7 @@ void ChangeStoreUI::ChangeItemOfCurrentLoader(int step) {
     if (eng::UiLabel* title = _title_name.get()) title->text = GetGoodsName(big, small);
     SetGoodsVisible(big, small);
     if (GetGoodsIsBuy(big, small)) {
-        setActive(_buy.get(), false);
+        eng::setActive(_buy.get(), false);
         if (_select) _select->object().setActive(true);
         const bool selected = GetGoodsIsSelect(big, small);
         if (eng::UiSlider* slider = _slider.get())
@@ -210,7 +207,7 @@ void ChangeStoreUI::ChangeItemOfCurrentLoader(int step) {
         if (eng::UiButton* select = _select.get())
             select->color = selected ? style::palette::success : style::palette::danger;
     } else {
-        setActive(_buy.get(), true);
+        eng::setActive(_buy.get(), true);
         if (_select) _select->object().setActive(false);
         if (eng::UiLabel* price = _buy_coin.get()) price->text = std::to_string(GetGoodsPrice(big, small));
     }

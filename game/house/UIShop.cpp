@@ -17,12 +17,8 @@ constexpr float kCloseDelay = 0.3f;
 constexpr float kWalkOutDelay = 0.3f;
 
 template <class T>
-T* at(const std::vector<eng::Ref<T>>& refs, int i) {
+T* refAt(const std::vector<eng::Ref<T>>& refs, int i) {
     return i >= 0 && i < static_cast<int>(refs.size()) ? refs[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-void setActive(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
 }
 
 // The row number a buy button carries in its name; -1 when the name is not a number.
@@ -44,7 +40,7 @@ void UIShop::onDestroy() {
 
 void UIShop::ButtonShop() {
     AudioManager::PlayButtonClick();
-    setActive(panelshop.get(), true);
+    eng::setActive(panelshop.get(), true);
     eng::ifLive(UIPanelTopAds::instance, [](UIPanelTopAds& ads) { ads.HideBanner(); });
 }
 
@@ -56,13 +52,13 @@ void UIShop::ButtonClose() {
 
 eng::Routine UIShop::hidePanelSoon() {
     co_await eng::seconds(kCloseDelay);
-    setActive(panelshop.get(), false);
+    eng::setActive(panelshop.get(), false);
 }
 
 void UIShop::ButtonBuy(eng::Object& tag) {
     AudioManager::PlayButtonGetCoin();
     const int row = rowOf(tag.name());
-    PlayerInfo* dog = at(_allplayer, row);
+    PlayerInfo* dog = refAt(_allplayer, row);
     GameSaveManager* save = Singleton<GameSaveManager>::Instance();
     if (!dog || !save) return;
     // An owned dog's row has no buy button; a stray press on it pays nothing.
@@ -92,12 +88,12 @@ void UIShop::InitAllPlayerData() {
 }
 
 void UIShop::showRow(int row) {
-    PlayerInfo* dog = at(_allplayer, row);
+    PlayerInfo* dog = refAt(_allplayer, row);
     if (!dog) return;
-    if (eng::UiLabel* price = at(_allplayerprice, row)) price->text = std::to_string(dog->GetPlayerPrice());
+    if (eng::UiLabel* price = refAt(_allplayerprice, row)) price->text = std::to_string(dog->GetPlayerPrice());
     const bool owned = dog->IsBuy();
-    setActive(at(_allbutttonbuy, row), !owned);
-    setActive(at(_alllabelbought, row), owned);
+    eng::setActive(refAt(_allbutttonbuy, row), !owned);
+    eng::setActive(refAt(_alllabelbought, row), owned);
 }
 
 } // namespace game

@@ -26,9 +26,6 @@ eng::Ref<PlayerController> PlayerController::Static;
 namespace {
 const std::string kNoState;
 
-void setActive(const eng::Ref<eng::Object>& o, bool on) {
-    eng::ifLive(o, [on](eng::Object& obj) { obj.setActive(on); });
-}
 
 void withPanel(void (RunnerRunPanel::*fn)()) {
     eng::ifLive(RunnerRunPanel::Static, [fn](RunnerRunPanel& p) { (p.*fn)(); });
@@ -51,8 +48,8 @@ void PlayerController::onDestroy() {
 }
 
 void PlayerController::onStart() {
-    setActive(powerObj_JetPack, false);
-    setActive(powerObj_Magnet, false);
+    eng::setActive(powerObj_JetPack, false);
+    eng::setActive(powerObj_Magnet, false);
     isPlayerDead = false;
     // What a run before this one left in the shared flags is not this run's.
     powerJump = doubleJump = false;
@@ -281,7 +278,7 @@ void PlayerController::onTriggerEnter(eng::Collider& other) {
     }
     if (o.compareTag("Magnet")) {
         indicator("Magnet Power");
-        setActive(powerObj_Magnet, true);
+        eng::setActive(powerObj_Magnet, true);
         runnerSound("PickUp");
         decrement("MissionMagnetPowerCount");
         if (panel) panel->ShowPowerUp(RunnerRunPanel::Power::Magnet);
@@ -310,7 +307,7 @@ void PlayerController::onTriggerEnter(eng::Collider& other) {
         isJumpModeIndicator = true;
     } else if (o.compareTag("FlyMode")) {
         indicator(" JetPack Power");
-        setActive(powerObj_JetPack, true);
+        eng::setActive(powerObj_JetPack, true);
         CurrentState = PlayerStates::fly;
         flyHeight = transform().position().y;
         runnerSound("PickUp");
@@ -502,7 +499,7 @@ void PlayerController::RespawnRun() {
 void PlayerController::switchOffMagnet() {
     coinControl::isONMagetPower = false;
     isMagnetIndicator = false;
-    setActive(powerObj_Magnet, false);
+    eng::setActive(powerObj_Magnet, false);
     eng::ifLive(RunnerRunPanel::Static, [](RunnerRunPanel& p) { p.HidePowerUp(RunnerRunPanel::Power::Magnet); });
     switchOFFMagnetPower.raise();
 }
@@ -526,7 +523,7 @@ void PlayerController::JetPackPowerReset() {
     eng::ifLive(RunnerRunPanel::Static, [](RunnerRunPanel& p) { p.HidePowerUp(RunnerRunPanel::Power::Fly); });
     isFlyModeIndicator = false;
     trigger("JetPackLand");
-    setActive(powerObj_JetPack, false);
+    eng::setActive(powerObj_JetPack, false);
     eng::ifLive(RunnerSoundController::Static, [](RunnerSoundController& s) {
         eng::ifLive(s.jetPackSound, [](eng::AudioSource& a) { a.volume = 0; });
     });

@@ -15,16 +15,16 @@ namespace game {
 
 namespace {
 constexpr int kSortOrder = 4;
-constexpr float kWidth = 170, kHeight = 64, kMargin = 28;
+constexpr float kButtonWidth = 170, kButtonHeight = 64, kButtonMargin = 28;
 } // namespace
 
 RunnerEntryButton& RunnerEntryButton::Build(eng::World& world) {
     eng::UiCanvas& canvas = style::canvas(world, "RunnerEntryCanvas", kSortOrder);
     auto& entry = canvas.object().addComponent<RunnerEntryButton>();
     eng::UiButton& b =
-        style::button(canvas.object(), "ButtonRun", {0, 0, kWidth, kHeight}, "Run", style::ButtonKind::Primary, "play");
+        style::button(canvas.object(), "ButtonRun", {0, 0, kButtonWidth, kButtonHeight}, "Run", style::ButtonKind::Primary, "play");
     b.setAnchor({1, 1});
-    b.setPosition({-kMargin - kWidth * 0.5f, -kMargin - kHeight * 0.5f});
+    b.setPosition({-kButtonMargin - kButtonWidth * 0.5f, -kButtonMargin - kButtonHeight * 0.5f});
     b.addListener(entry, &RunnerEntryButton::Run);
     b.object().setActive(false);
     entry.button = &b;

@@ -19,12 +19,6 @@ namespace game {
 
 eng::Ref<RunnerRunPanel> RunnerRunPanel::Static;
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    eng::ifLive(o, [on](eng::Object& obj) { obj.setActive(on); });
-}
-} // namespace
-
 int RunnerRunPanel::StoredMultiplier(eng::Prefs& prefs) {
     const int v = prefs.getInt("MultiplierCount_Ingame", 1);
     return v >= 1 && v <= 16 ? v : 1;
@@ -42,10 +36,10 @@ void RunnerRunPanel::onDestroy() {
 
 void RunnerRunPanel::onEnable() {
     chooseDog();
-    show(startPrompt, true);
-    show(hud, false);
-    show(endPanel, false);
-    show(powerText, false);
+    eng::setActive(startPrompt, true);
+    eng::setActive(hud, false);
+    eng::setActive(endPanel, false);
+    eng::setActive(powerText, false);
 }
 
 void RunnerRunPanel::chooseDog() {
@@ -72,8 +66,8 @@ void RunnerRunPanel::StartRun() {
     if (!pc || started_) return;
     started_ = true;
     world().log().info("GameStart");
-    show(startPrompt, false);
-    show(hud, true);
+    eng::setActive(startPrompt, false);
+    eng::setActive(hud, true);
     pc->setEnabled(true);
     eng::ifLive(InputController::Static, [pc](InputController& i) { i.playerScript = pc; });
     eng::ifLive(PlayerCamera::Static, [pc](PlayerCamera& c) { c.startRoutine(c.CameraReadyGo(*pc)); });
@@ -116,12 +110,12 @@ void RunnerRunPanel::onUpdate() {
 
 void RunnerRunPanel::ShowPowerIndicatorAnim(const std::string& text) {
     eng::ifLive(powerLabel, [&](eng::UiLabel& l) { l.text = text; });
-    show(powerText, true);
+    eng::setActive(powerText, true);
     cancelInvoke("HidePowerText");
     invoke("HidePowerText", 1.5f);
 }
 
-void RunnerRunPanel::HidePowerText() { show(powerText, false); }
+void RunnerRunPanel::HidePowerText() { eng::setActive(powerText, false); }
 
 void RunnerRunPanel::ShowPowerUp(Power power) { powerLeft_[static_cast<std::size_t>(power)] = powerUpSeconds; }
 
@@ -133,8 +127,8 @@ void RunnerRunPanel::ContinueScreen() { GameEnd(); }
 void RunnerRunPanel::Resume() {
     AudioManager::ResumeMusic();
     isGameEnd = false;
-    show(endPanel, false);
-    show(hud, true);
+    eng::setActive(endPanel, false);
+    eng::setActive(hud, true);
 }
 
 void RunnerRunPanel::GameEnd() {
@@ -146,8 +140,8 @@ void RunnerRunPanel::GameEnd() {
     eng::ifLive(resultLabel, [&](eng::UiLabel& l) {
         l.text = std::to_string(metres) + " m   " + std::to_string(pc ? pc->Coin : 0) + " coins";
     });
-    show(hud, false);
-    show(endPanel, true);
+    eng::setActive(hud, false);
+    eng::setActive(endPanel, true);
 }
 
 void RunnerRunPanel::Home() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "game/content/DogCatalogue.hpp"
 #include "game/content/DogModel.hpp"
 #include "game/content/Style.hpp"
 #include "game/content/TownModels.hpp"
@@ -30,7 +31,6 @@ using eng::Color;
 using eng::Object;
 using eng::Vec3;
 
-constexpr int kDogCount = 8;
 
 // The view's way home: straight back to the living room, also on Escape.
 class ArBackButton : public eng::Clonable<ArBackButton> {
@@ -81,7 +81,7 @@ void buildArgumentedRealityScene(eng::World& world) {
 
     Object& managerObject = world.createObject("ArManager");
     auto& manager = managerObject.addComponent<ArManager>();
-    for (int i = 0; i < kDogCount; ++i) {
+    for (int i = 0; i < DogCatalogue::kCount; ++i) {
         Object& dog = world.createObject(std::string("Dog") + static_cast<char>('A' + i));
         dog.transform().setLocalEulerAngles({0, 200, 0}); // three-quarters toward the camera
         dog.addComponent<PlayerInfo>().PlayerName = dog.name();

@@ -80,25 +80,6 @@ void buildBoard(eng::World& world) {
     r.castShadows = false;
 }
 
-eng::UiLabel& statPill(eng::Object& parent, const std::string& name, const std::string& caption, float y,
-                       const std::string& iconName) {
-    eng::UiPanel& pill = panel(parent, name, {40, y, 260, 84}, PanelKind::Card);
-    eng::Object& p = pill.object();
-    if (!iconName.empty()) icon(p, "Icon", {16, 18, 48, 48}, iconName);
-    eng::UiLabel& c = label(p, "Caption", {76, 10, 170, 24}, caption, TextRole::Caption);
-    c.color = palette::inkSoft;
-    return label(p, "Value", {76, 32, 170, 42}, "0", TextRole::Heading);
-}
-
-eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height) {
-    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
-    eng::UiPanel& d = panel(scrim.object(), "Dialog", {0, 0, 480, height}, PanelKind::Dialog);
-    d.setAnchor({0.5f, 0.5f});
-    d.setPosition({0, 0});
-    label(d.object(), "Title", {24, 24, 432, 44}, title, TextRole::Heading, eng::TextAlign::Center);
-    return d;
-}
-
 void buildScreen(eng::World& world, Game& game) {
     eng::UiCanvas& canvas = style::canvas(world, "Game2048Canvas");
     eng::Object& root = canvas.object();
@@ -110,9 +91,9 @@ void buildScreen(eng::World& world, Game& game) {
     eng::UiLabel& title = label(root, "Title", {40, 110, 260, 80}, "2048", TextRole::Display);
     title.fontSize = 64;
     title.color = palette::primary;
-    game._text_Score = &statPill(root, "Score", "Score", 200, "star");
-    game._text_Best = &statPill(root, "Best", "Best", 300, "heart");
-    game._text_coin = &statPill(root, "Coins", "Coins this game", 400, "coin");
+    game._text_Score = &statCard(root, "Score", "Score", {40, 200, 260, 84}, "star");
+    game._text_Best = &statCard(root, "Best", "Best", {40, 300, 260, 84}, "heart");
+    game._text_coin = &statCard(root, "Coins", "Coins this game", {40, 400, 260, 84}, "coin");
     eng::UiLabel& help =
         label(root, "Help", {40, 500, 280, 60}, "Swipe, drag or press the\narrow keys", TextRole::Body);
     help.color = palette::inkSoft;

@@ -21,6 +21,7 @@
 #include "engine/ui/UiPanel.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/content/Style.hpp"
+#include "game/scenes/Staging.hpp"
 #include "game/content/SynthBank.hpp"
 #include "game/minigames/MiniGameFrame.hpp"
 #include "game/minigames/breaker/Ball.hpp"
@@ -49,14 +50,14 @@ using namespace style;
 using namespace breaker;
 using eng::Color;
 
-// The field, in world units: walls at +-kHalfWidth and kTop, the paddle's line, the drop-out
+// The field, in world units: walls at +-kFieldHalfWidth and kTop, the paddle's line, the drop-out
 // trigger below it.
-constexpr float kHalfWidth = 22;
+constexpr float kFieldHalfWidth = 22;
 constexpr float kTop = 20;
 constexpr float kPaddleY = -17;
 constexpr float kBottomY = -26;
 constexpr int kRows = 6;
-constexpr int kColumns = 8;
+constexpr int kBlockColumns = 8;
 constexpr eng::Vec3 kBlockSize{4.4f, 1.6f, 1.6f};
 
 const std::array<Color, 5> kBlockColors = {Color::rgb(0xF0525A), Color::rgb(0xE4622F), Color::rgb(0x2A9D8F),
@@ -67,12 +68,6 @@ struct Sounds {
     eng::AudioClipPtr bounce = BreakerSounds::bounce();
     eng::AudioClipPtr power = BreakerSounds::powerUp();
 };
-
-eng::Material lit(Color c) {
-    eng::Material m;
-    m.color = c;
-    return m;
-}
 
 eng::ParticleEmitter& burst(eng::Object& o, int count, Color colour, float speed) {
     auto& p = o.addComponent<eng::ParticleEmitter>();
@@ -115,7 +110,7 @@ eng::Object& buildBallTemplate(eng::World& world, ScreenFlash& flash, ScreenShak
     eng::Object& ball = world.createTemplate("Ball");
     ball.transform().localPosition = {0, kPaddleY + 1.6f, 0};
     ball.addComponent<eng::MeshRenderer>(eng::MeshBuilder().sphere(0.6f, palette::white).buildShared(),
-                                         lit(palette::white));
+                                         staging::lit(palette::white));
     auto& shape = ball.addComponent<eng::CircleCollider2D>();
     shape.radius = 0.6f;
     shape.restitution = 1;
@@ -145,7 +140,7 @@ eng::Object& buildPowerUp(eng::World& world, const std::string& name, const std:
                           PowerUpBase& (*add)(eng::Object&), const Sounds& sounds) {
     eng::Object& p = world.createTemplate(name);
     p.addComponent<eng::MeshRenderer>(
-        eng::MeshBuilder().capsule(0.75f, 3.2f, colour, {.rotation = {0, 0, 90}}).buildShared(), lit(palette::white));
+        eng::MeshBuilder().capsule(0.75f, 3.2f, colour, {.rotation = {0, 0, 90}}).buildShared(), staging::lit(palette::white));
     eng::Object& label = world.createObject("Label", &p);
     label.transform().localPosition = {0, 0, -0.8f};
     auto& caption = label.addComponent<eng::TextRenderer>();
@@ -197,28 +192,28 @@ void buildField(eng::World& world, GameBreakManager& game) {
     floor.transform().localPosition = {0, -3, 1.4f};
     auto& floorLook = floor.addComponent<eng::MeshRenderer>(
         eng::MeshBuilder{}
-            .roundedBox({2 * kHalfWidth + 3, kTop + 32, 1}, 0.5f, Color::rgb(0xC9A77F))
-            .roundedBox({2 * kHalfWidth, kTop + 30, 1}, 0.3f, Color::rgb(0x3B2F5C), {.position = {0, 1.5f, -0.1f}})
+            .roundedBox({2 * kFieldHalfWidth + 3, kTop + 32, 1}, 0.5f, Color::rgb(0xC9A77F))
+            .roundedBox({2 * kFieldHalfWidth, kTop + 30, 1}, 0.3f, Color::rgb(0x3B2F5C), {.position = {0, 1.5f, -0.1f}})
             .buildShared(),
-        lit(palette::white));
+        staging::lit(palette::white));
     floorLook.castShadows = false;
     for (float side : {-1.0f, 1.0f}) {
         eng::Object& rail = world.createObject(side < 0 ? "WallLeft" : "WallRight");
-        rail.transform().localPosition = {side * (kHalfWidth + 0.6f), -3, 0};
+        rail.transform().localPosition = {side * (kFieldHalfWidth + 0.6f), -3, 0};
         rail.addComponent<eng::MeshRenderer>(
             eng::MeshBuilder().roundedBox({1.2f, kTop + 32, 1.6f}, 0.4f, Color::rgb(0xE9D3B4)).buildShared(),
-            lit(palette::white));
+            staging::lit(palette::white));
     }
     eng::Object& top = world.createObject("WallTop");
     top.transform().localPosition = {0, kTop + 0.6f, 0};
     top.addComponent<eng::MeshRenderer>(
-        eng::MeshBuilder().roundedBox({2 * kHalfWidth + 2.4f, 1.2f, 1.6f}, 0.4f, Color::rgb(0xE9D3B4)).buildShared(),
-        lit(palette::white));
+        eng::MeshBuilder().roundedBox({2 * kFieldHalfWidth + 2.4f, 1.2f, 1.6f}, 0.4f, Color::rgb(0xE9D3B4)).buildShared(),
+        staging::lit(palette::white));
 
     // Walls wound clockwise, so they face into the field; the bottom stays open.
     eng::Object& walls = world.createObject("Walls");
     auto& edge = walls.addComponent<eng::EdgeCollider2D>();
-    edge.points = {{-kHalfWidth, kBottomY}, {-kHalfWidth, kTop}, {kHalfWidth, kTop}, {kHalfWidth, kBottomY}};
+    edge.points = {{-kFieldHalfWidth, kBottomY}, {-kFieldHalfWidth, kTop}, {kFieldHalfWidth, kTop}, {kFieldHalfWidth, kBottomY}};
     edge.restitution = 1;
     edge.friction = 0;
     walls.addComponent<eng::AudioSource>().volume = 0.6f;
@@ -227,7 +222,7 @@ void buildField(eng::World& world, GameBreakManager& game) {
     eng::Object& bottom = world.createObject(Ball::kBottomName);
     bottom.transform().localPosition = {0, kBottomY, 0};
     auto& gate = bottom.addComponent<eng::BoxCollider2D>();
-    gate.size = {2 * kHalfWidth + 10, 2};
+    gate.size = {2 * kFieldHalfWidth + 10, 2};
     gate.isSensor = true;
 
     eng::Object& paddle = world.createObject(Paddle::kName);
@@ -237,7 +232,7 @@ void buildField(eng::World& world, GameBreakManager& game) {
             .roundedBox({5, 1, 1.4f}, 0.45f, Color::rgb(0xFFFCF5))
             .roundedBox({4.2f, 0.3f, 1.5f}, 0.14f, palette::primary, {.position = {0, 0, 0}})
             .buildShared(),
-        lit(palette::white));
+        staging::lit(palette::white));
     auto& paddleShape = paddle.addComponent<eng::BoxCollider2D>();
     paddleShape.size = {5, 1};
     paddleShape.restitution = 1;
@@ -284,11 +279,11 @@ void buildField(eng::World& world, GameBreakManager& game) {
     const auto blockMesh = eng::MeshBuilder().roundedBox(kBlockSize, 0.35f, palette::white).buildShared();
     eng::Object& blocks = world.createObject("Blocks");
     for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
+        for (int column = 0; column < kBlockColumns; ++column) {
             eng::Object& o = world.createObject("Block" + std::to_string(row) + "_" + std::to_string(column), &blocks);
             o.transform().localPosition = {-17.5f + 5.0f * static_cast<float>(column),
                                            17.0f - 2.3f * static_cast<float>(row), 0};
-            auto& look = o.addComponent<eng::MeshRenderer>(blockMesh, lit(palette::white));
+            auto& look = o.addComponent<eng::MeshRenderer>(blockMesh, staging::lit(palette::white));
             auto& shape = o.addComponent<eng::BoxCollider2D>();
             shape.size = {kBlockSize.x, kBlockSize.y};
             shape.restitution = 1;
@@ -314,25 +309,6 @@ void buildField(eng::World& world, GameBreakManager& game) {
     (void)game;
 }
 
-eng::UiLabel& statPill(eng::Object& parent, const std::string& name, const std::string& caption, float y,
-                       const std::string& iconName) {
-    eng::UiPanel& pill = panel(parent, name, {40, y, 240, 84}, PanelKind::Card);
-    eng::Object& p = pill.object();
-    icon(p, "Icon", {16, 18, 48, 48}, iconName);
-    eng::UiLabel& c = label(p, "Caption", {76, 10, 150, 24}, caption, TextRole::Caption);
-    c.color = palette::inkSoft;
-    return label(p, "Value", {76, 32, 150, 42}, "0", TextRole::Heading);
-}
-
-eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height) {
-    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
-    eng::UiPanel& d = panel(scrim.object(), "Dialog", {0, 0, 480, height}, PanelKind::Dialog);
-    d.setAnchor({0.5f, 0.5f});
-    d.setPosition({0, 0});
-    label(d.object(), "Title", {24, 24, 432, 44}, title, TextRole::Heading, eng::TextAlign::Center);
-    return d;
-}
-
 void buildScreen(eng::World& world, GameBreakManager& game) {
     eng::UiCanvas& canvas = style::canvas(world, "GameBreakCanvas");
     eng::Object& root = canvas.object();
@@ -347,9 +323,9 @@ void buildScreen(eng::World& world, GameBreakManager& game) {
     exit.addListener(game, &GameBreakManager::ButtonIsExitGame);
     eng::UiLabel& title = label(m, "Title", {40, 110, 260, 70}, "Breaker", TextRole::Display);
     title.color = palette::gold;
-    game.label_score = &statPill(m, "Score", "Score", 200, "star");
-    game.label_best_score = &statPill(m, "Best", "Best", 300, "heart");
-    game.label_coin = &statPill(m, "Coins", "Coins this game", 400, "coin");
+    game.label_score = &statCard(m, "Score", "Score", {40, 200, 240, 84}, "star");
+    game.label_best_score = &statCard(m, "Best", "Best", {40, 300, 240, 84}, "heart");
+    game.label_coin = &statCard(m, "Coins", "Coins this game", {40, 400, 240, 84}, "coin");
 
     eng::UiPanel& help = panel(m, "Help", {0, 0, 240, 300}, PanelKind::Card);
     help.setAnchor({1, 0});

@@ -20,6 +20,7 @@
 #include "engine/ui/UiPanel.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/content/Style.hpp"
+#include "game/scenes/Staging.hpp"
 #include "game/content/SynthSongs.hpp"
 #include "game/minigames/MiniGameFrame.hpp"
 #include "game/minigames/guitar/ControlInput.hpp"
@@ -42,12 +43,6 @@ constexpr eng::Color kStringColors[5] = {eng::Color::rgb(0x4E9A3E), eng::Color::
 constexpr eng::Key kStringKeys[5] = {eng::Key::A, eng::Key::S, eng::Key::D, eng::Key::F, eng::Key::G};
 constexpr const char* kKeyNames[5] = {"A", "S", "D", "F", "G"};
 constexpr float kButtonZ = 1.65f; // the middle of the hit zone
-
-eng::Material lit(eng::Color c) {
-    eng::Material m;
-    m.color = c;
-    return m;
-}
 
 // Rosewood with a fret every beat (the neck shows six beats, so six frets a texture repeat).
 std::shared_ptr<eng::Texture> fretTexture() {
@@ -80,7 +75,7 @@ eng::Object& buildStage(eng::World& world, GuitarGameplay& game, eng::Camera*& c
     eng::Object& guitar = world.createObject("Guitar");
     eng::Object& neck = world.createObject("Guitar Neck", &guitar);
     neck.transform().localPosition = {0, -0.15f, GuitarGameplay::kNeckLength / 2};
-    eng::Material wood = lit(eng::Color{1, 1, 1, 1});
+    eng::Material wood = staging::lit(eng::Color{1, 1, 1, 1});
     wood.texture = fretTexture();
     wood.textureScale = {1, GuitarGameplay::kNeckLength / 20 * 20 / 6.0f};
     neck.addComponent<eng::MeshRenderer>(eng::MeshBuilder().plane({5.4f, GuitarGameplay::kNeckLength}).buildShared(),
@@ -89,13 +84,13 @@ eng::Object& buildStage(eng::World& world, GuitarGameplay& game, eng::Camera*& c
     body.transform().localPosition = {0, -0.27f, GuitarGameplay::kNeckLength / 2};
     body.addComponent<eng::MeshRenderer>(
         eng::MeshBuilder().box({5.6f, 0.24f, GuitarGameplay::kNeckLength}).buildShared(),
-        lit(eng::Color::rgb(0x2A1A10)));
+        staging::lit(eng::Color::rgb(0x2A1A10)));
     for (int s = 0; s < 5; ++s) {
         eng::Object& string = world.createObject("String" + std::to_string(s + 1), &guitar);
         string.transform().localPosition = {static_cast<float>(s) - 2, -0.02f, GuitarGameplay::kNeckLength / 2};
         auto& r = string.addComponent<eng::MeshRenderer>(
             eng::MeshBuilder().box({0.05f, 0.05f, GuitarGameplay::kNeckLength}).buildShared(),
-            lit(eng::Color::rgb(0xE9E3D6)));
+            staging::lit(eng::Color::rgb(0xE9E3D6)));
         r.castShadows = false;
     }
     game.GuitarNeckObject = &neck;
@@ -111,14 +106,14 @@ eng::Object& buildStage(eng::World& world, GuitarGameplay& game, eng::Camera*& c
         eng::Object& socket = world.createObject("Socket", &b);
         socket.transform().localPosition = {0, -0.12f, 0};
         socket.addComponent<eng::MeshRenderer>(eng::MeshBuilder().cylinder(0.44f, 0.1f).buildShared(),
-                                               lit({1, 1, 1, 1}));
+                                               staging::lit({1, 1, 1, 1}));
         eng::Object& paddle = world.createObject("Paddle", &b);
         paddle.transform().localPosition = {0, ControlInput::kPaddleDown, 0};
         paddle.addComponent<eng::MeshRenderer>(eng::MeshBuilder().cylinder(0.34f, 0.14f).buildShared(),
-                                               lit({1, 1, 1, 1}));
+                                               staging::lit({1, 1, 1, 1}));
         eng::Object& light = world.createObject("Light", &b);
         light.transform().localPosition = {0, 0.3f, 0};
-        eng::Material glow = lit({1, 1, 1, 1});
+        eng::Material glow = staging::lit({1, 1, 1, 1});
         glow.unlit = true;
         light.addComponent<eng::MeshRenderer>(eng::MeshBuilder().sphere(0.2f).buildShared(), glow).castShadows = false;
         light.setActive(false);
@@ -161,32 +156,14 @@ eng::Object& buildStage(eng::World& world, GuitarGameplay& game, eng::Camera*& c
     // The note: a flat gem, with a flat strip behind it for held notes.
     eng::Object& note = world.createTemplate("Note");
     note.addComponent<eng::MeshRenderer>(eng::MeshBuilder().roundedBox({0.72f, 0.72f, 0.24f}, 0.1f).buildShared(),
-                                         lit({1, 1, 1, 1}));
+                                         staging::lit({1, 1, 1, 1}));
     eng::Object& trail = world.createObject("Trail", &note);
     // The strip lies along the note's -y, which the note's own turn lays along the neck.
     trail.transform().setLocalEulerAngles({90, 0, 0});
-    trail.addComponent<eng::MeshRenderer>(eng::MeshBuilder().plane({10, 10}).buildShared(), lit({1, 1, 1, 1}))
+    trail.addComponent<eng::MeshRenderer>(eng::MeshBuilder().plane({10, 10}).buildShared(), staging::lit({1, 1, 1, 1}))
         .castShadows = false;
     game.NoteTemplate = &note;
     return guitar;
-}
-
-eng::UiLabel& pill(eng::Object& parent, const std::string& name, const std::string& caption, eng::UiRect rect,
-                   const std::string& iconName) {
-    eng::UiPanel& p = panel(parent, name, rect, PanelKind::Card);
-    icon(p.object(), "Icon", {14, 16, 40, 40}, iconName, palette::gold);
-    eng::UiLabel& c = label(p.object(), "Caption", {64, 6, rect.w - 70, 22}, caption, TextRole::Caption);
-    c.color = palette::inkSoft;
-    return label(p.object(), "Value", {64, 26, rect.w - 70, 38}, "0", TextRole::Title);
-}
-
-eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height) {
-    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
-    eng::UiPanel& d = panel(scrim.object(), "Dialog", {0, 0, 520, height}, PanelKind::Dialog);
-    d.setAnchor({0.5f, 0.5f});
-    d.setPosition({0, 0});
-    label(d.object(), "Title", {24, 24, 472, 44}, title, TextRole::Heading, eng::TextAlign::Center);
-    return d;
 }
 
 void buildScreen(eng::World& world, GuitarGameplay& game, MainMenu& menu) {
@@ -196,9 +173,9 @@ void buildScreen(eng::World& world, GuitarGameplay& game, MainMenu& menu) {
     eng::UiButton& exit = iconButton(root, "ButtonExit", {54, 54}, "back", ButtonKind::Secondary, 60);
     if (auto* i = exit.object().findChild("Icon")) i->getComponent<eng::UiImage>()->color = palette::ink;
     exit.addListener(menu, &MainMenu::ButtonIsExitGame);
-    game.score_label = &pill(root, "Score", "Score", {100, 24, 200, 70}, "star");
-    game.score_best_label = &pill(root, "Best", "Best", {100, 104, 200, 70}, "heart");
-    game.coin_label = &pill(root, "Coins", "Coins", {100, 184, 200, 70}, "coin");
+    game.score_label = &counterCard(root, "Score", "Score", {100, 24, 200, 70}, "star");
+    game.score_best_label = &counterCard(root, "Best", "Best", {100, 104, 200, 70}, "heart");
+    game.coin_label = &counterCard(root, "Coins", "Coins", {100, 184, 200, 70}, "coin");
 
     eng::UiLabel& countIn = label(root, "TimeText", {0, 0, 600, 160}, "", TextRole::Display, eng::TextAlign::Center);
     countIn.setAnchor({0.5f, 0.5f});
@@ -236,7 +213,7 @@ void buildScreen(eng::World& world, GuitarGameplay& game, MainMenu& menu) {
     menu.play_panel = &playScrim.object();
 
     // The result.
-    eng::UiPanel& over = dialog(root, "finished_panel", "Song complete!", 360);
+    eng::UiPanel& over = dialog(root, "finished_panel", "Song complete!", 360, 520);
     eng::Object& o = over.object();
     auto row = [&](const std::string& name, const std::string& caption, float y, eng::Ref<eng::UiLabel>& target) {
         eng::UiLabel& c = label(o, name + "Caption", {70, y, 220, 36}, caption, TextRole::Title);
@@ -252,7 +229,7 @@ void buildScreen(eng::World& world, GuitarGameplay& game, MainMenu& menu) {
         .addListener(menu, &MainMenu::EndLittleGame);
     menu.finished_panel = over.object().parent();
 
-    eng::UiPanel& exitDialog = dialog(root, "isexit_panel", "Stop the song?", 250);
+    eng::UiPanel& exitDialog = dialog(root, "isexit_panel", "Stop the song?", 250, 520);
     eng::Object& e = exitDialog.object();
     eng::UiLabel& text = label(e, "Text", {24, 76, 472, 56}, "You keep the coins earned so far.", TextRole::Body,
                                eng::TextAlign::Center);

@@ -20,6 +20,7 @@
 #include "engine/ui/UiPanel.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/content/Style.hpp"
+#include "game/scenes/Staging.hpp"
 #include "game/content/SynthBank.hpp"
 #include "game/minigames/MiniGameFrame.hpp"
 #include "game/minigames/zigzag/ZIRBlock.hpp"
@@ -38,16 +39,10 @@ constexpr float kRoad = 2;            // a road piece is a 2 x 2 tile
 constexpr float kDrivingSpeed = 3.2f; // units a second at time scale 1
 constexpr float kPickupScore = 10;
 
-eng::Material lit(eng::Color c) {
-    eng::Material m;
-    m.color = c;
-    return m;
-}
-
 eng::Object& meshObject(eng::World& world, const std::string& name, eng::Object* parent, const eng::MeshBuilder& mesh,
                         eng::Color color = {1, 1, 1, 1}) {
     eng::Object& o = parent ? world.createObject(name, parent) : world.createTemplate(name);
-    o.addComponent<eng::MeshRenderer>(mesh.buildShared(), lit(color));
+    o.addComponent<eng::MeshRenderer>(mesh.buildShared(), staging::lit(color));
     return o;
 }
 
@@ -150,7 +145,7 @@ eng::Object& buildCar(eng::World& world, SynthBank& sounds) {
     for (float x : {-0.33f, 0.33f})
         for (float z : {-0.3f, 0.3f})
             body.cylinder(0.13f, 0.1f, eng::Color::rgb(0x2B211C), {{x, 0.16f, z}, {0, 0, 90}});
-    car.addComponent<eng::MeshRenderer>(body.buildShared(), lit({1, 1, 1, 1}));
+    car.addComponent<eng::MeshRenderer>(body.buildShared(), staging::lit({1, 1, 1, 1}));
     auto& box = car.addComponent<eng::BoxCollider>();
     box.isTrigger = true;
     box.size = {0.4f, 0.5f, 0.5f};
@@ -174,24 +169,6 @@ std::shared_ptr<eng::Texture> meadow() {
     return t;
 }
 
-eng::UiLabel& pill(eng::Object& parent, const std::string& name, const std::string& caption, eng::UiRect rect,
-                   const std::string& iconName) {
-    eng::UiPanel& p = panel(parent, name, rect, PanelKind::Card);
-    icon(p.object(), "Icon", {14, 16, 40, 40}, iconName, palette::gold);
-    eng::UiLabel& c = label(p.object(), "Caption", {64, 6, rect.w - 70, 22}, caption, TextRole::Caption);
-    c.color = palette::inkSoft;
-    return label(p.object(), "Value", {64, 26, rect.w - 70, 38}, "0", TextRole::Title);
-}
-
-eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height) {
-    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
-    eng::UiPanel& d = panel(scrim.object(), "Dialog", {0, 0, 520, height}, PanelKind::Dialog);
-    d.setAnchor({0.5f, 0.5f});
-    d.setPosition({0, 0});
-    label(d.object(), "Title", {24, 24, 472, 44}, title, TextRole::Heading, eng::TextAlign::Center);
-    return d;
-}
-
 void buildScreen(eng::World& world, ZIRGameController& game) {
     eng::UiCanvas& canvas = style::canvas(world, "ZigzagCanvas");
     eng::Object& root = canvas.object();
@@ -202,9 +179,9 @@ void buildScreen(eng::World& world, ZIRGameController& game) {
     eng::UiButton& exit = iconButton(playing, "ButtonExit", {54, 54}, "back", ButtonKind::Secondary, 60);
     if (auto* i = exit.object().findChild("Icon")) i->getComponent<eng::UiImage>()->color = palette::ink;
     exit.addListener(game, &ZIRGameController::ButtonIsExitGame);
-    game.label_score = &pill(playing, "Score", "Score", {100, 24, 200, 70}, "star");
-    game.label_bestscore = &pill(playing, "Best", "Best", {310, 24, 200, 70}, "heart");
-    game.label_coin = &pill(playing, "Coins", "Coins", {520, 24, 200, 70}, "coin");
+    game.label_score = &counterCard(playing, "Score", "Score", {100, 24, 200, 70}, "star");
+    game.label_bestscore = &counterCard(playing, "Best", "Best", {310, 24, 200, 70}, "heart");
+    game.label_coin = &counterCard(playing, "Coins", "Coins", {520, 24, 200, 70}, "coin");
     game.gameCanvas = &playing;
 
     eng::Object& title = world.createObject("canvesgame", &root);
@@ -233,7 +210,7 @@ void buildScreen(eng::World& world, ZIRGameController& game) {
     wait.object().addComponent<ZIRTextByPlatform>().label = &prompt;
     game.pauseCanvas = &wait.object();
 
-    eng::UiPanel& result = dialog(root, "gameresultCanvas", "Crash!", 360);
+    eng::UiPanel& result = dialog(root, "gameresultCanvas", "Crash!", 360, 520);
     eng::Object& r = result.object();
     auto row = [&](const std::string& n, const std::string& caption, float y, eng::Ref<eng::UiLabel>& target) {
         eng::UiLabel& c = label(r, n + "Caption", {70, y, 220, 36}, caption, TextRole::Title);
@@ -249,7 +226,7 @@ void buildScreen(eng::World& world, ZIRGameController& game) {
         .addListener(game, &ZIRGameController::BackTOSelectGameScene);
     game.gameresultCanvas = r.parent();
 
-    eng::UiPanel& exitDialog = dialog(root, "gameisexitCanvas", "End this drive?", 250);
+    eng::UiPanel& exitDialog = dialog(root, "gameisexitCanvas", "End this drive?", 250, 520);
     eng::Object& e = exitDialog.object();
     eng::UiLabel& text = label(e, "Text", {24, 76, 472, 56}, "You keep the coins of this drive.", TextRole::Body,
                                eng::TextAlign::Center);
@@ -260,7 +237,7 @@ void buildScreen(eng::World& world, ZIRGameController& game) {
         .addListener(game, &ZIRGameController::ButtonNo);
     game.gameisexitCanvas = e.parent();
 
-    eng::UiPanel& offer = dialog(root, "adsCanvase", "Keep driving?", 260);
+    eng::UiPanel& offer = dialog(root, "adsCanvase", "Keep driving?", 260, 520);
     eng::Object& o = offer.object();
     eng::UiLabel& offerText = label(o, "Text", {24, 76, 472, 56}, "Watch a short video to go on from here.",
                                     TextRole::Body, eng::TextAlign::Center);
@@ -296,7 +273,7 @@ void buildGameZigzagScene(eng::World& world) {
 
     eng::Object& ground = world.createObject("Ground");
     ground.transform().localPosition = {0, -0.25f, 0};
-    eng::Material grass = lit({1, 1, 1, 1});
+    eng::Material grass = staging::lit({1, 1, 1, 1});
     grass.texture = meadow();
     grass.textureScale = {32, 32}; // a tile every 2.5 units, which the ground's offset of 0.4 a unit keeps still
     // The plane is laid half turned so its texture runs toward -x and -z: then the controller's

@@ -75,12 +75,11 @@ constexpr float kDepth = kBackZ - kFrontZ;
 constexpr float kMidZ = (kBackZ + kFrontZ) * 0.5f;
 constexpr float kWallHeight = 2.6f;
 constexpr float kWallOffset = 0.1f; // half the wall's thickness
-constexpr int kDogCount = 8;
+constexpr int kDogCount = DogCatalogue::kCount;
 constexpr float kKennelPitch = 1.05f;
 constexpr float kFirstKennelX = -5.15f;
 constexpr float kKennelZ = 4.02f;
 constexpr float kSlotZ = 3.0f;
-constexpr float kSlotYaw = 90.0f; // dogs stand side-on to the camera, as the roster turns them
 constexpr float kBackDoorX = 4.6f;
 constexpr float kStoreDoorZ = 2.45f;
 constexpr float kDoorWidth = 1.1f;
@@ -101,7 +100,6 @@ constexpr Color kRoofColors[kDogCount] = {palette::primary, palette::accent,  pa
                                           palette::heart,   palette::success, palette::lavender, palette::wood};
 constexpr Color kKennelWalls = palette::kennelCream;
 
-std::string dogName(int i) { return std::string("Dog") + static_cast<char>('A' + i); }
 float kennelX(int i) { return kFirstKennelX + kKennelPitch * static_cast<float>(i); }
 
 // Returns the floor.
@@ -310,11 +308,11 @@ void addTouchParts(World& world, Object& dog, int i) {
 }
 
 PLayerBase& buildDog(World& world, int i, const eng::Vec3& at) {
-    Object& dog = world.createObject(dogName(i));
+    Object& dog = world.createObject(DogCatalogue::name(i));
     dog.transform().localPosition = at;
-    dog.transform().setLocalEulerAngles({0, kSlotYaw, 0});
+    dog.transform().setLocalEulerAngles({0, PlayerIndoorManager::kSlotYaw, 0});
     auto& info = dog.addComponent<PlayerInfo>();
-    info.PlayerName = dogName(i);
+    info.PlayerName = DogCatalogue::name(i);
     info.PlayerPrice = kDogPrices[i];
     auto& animations = dog.addComponent<PlayerAniController>();
     auto& agent = dog.addComponent<eng::NavAgent>();
@@ -400,7 +398,7 @@ Object& buildKennelsAndDogs(World& world) {
         kennelFloor.addComponent<PLayerHouseGround>().player_tag = i;
         Object& slot = world.createObject("PlayerPosition" + std::to_string(i), &slots);
         slot.transform().localPosition = {x, 0, kSlotZ};
-        slot.transform().setLocalEulerAngles({0, kSlotYaw, 0});
+        slot.transform().setLocalEulerAngles({0, PlayerIndoorManager::kSlotYaw, 0});
         roster._playerposition.emplace_back(&slot);
         roster._player_reaction.emplace_back(&buildReactionGroup(world, reactions, i));
         Object& keeper = world.createObject("DirtyManager" + std::to_string(i), &dirt);
@@ -417,7 +415,7 @@ Object& buildKennelsAndDogs(World& world) {
     washDogs.transform().localPosition = {kHalfWidth - 0.55f, 0.42f, 0.35f};
     washDogs.transform().setLocalEulerAngles({0, -90, 0});
     for (int i = 0; i < kDogCount; ++i) {
-        Object& model = world.createObject("Wash" + dogName(i), &washDogs);
+        Object& model = world.createObject("Wash" + DogCatalogue::name(i), &washDogs);
         DogModel::Build(world, model, i);
         model.setActive(false);
         roster._player_wash.emplace_back(&model);
@@ -434,7 +432,7 @@ Object& buildKennelsAndDogs(World& world) {
     Object& heart = billboardTemplate(world, "PetHeart", "heart", 0.24f, palette::white);
     const eng::AudioClipPtr bark = SynthBank::of(world).clip("bark");
     for (int i = 0; i < kDogCount; ++i) {
-        Object& o = world.createObject("Mood" + dogName(i), &moods.object());
+        Object& o = world.createObject("Mood" + DogCatalogue::name(i), &moods.object());
         auto& icon = o.addComponent<eng::UiImage>();
         icon.size = {kMoodIconSize, kMoodIconSize};
         icon.sprite = "Happy1";

@@ -19,6 +19,7 @@
 #include "engine/ui/UiProgressBar.hpp"
 #include "engine/ui/UiSlider.hpp"
 #include "engine/ui/UiTween.hpp"
+#include "game/content/DogCatalogue.hpp"
 #include "game/content/DogModel.hpp"
 #include "game/content/Style.hpp"
 #include "game/content/SynthBank.hpp"
@@ -57,9 +58,8 @@ constexpr float kLane = 1.2f;
 constexpr float kPavement = 2;
 constexpr float kEdge = 19.5f; // the dog stays inside this square
 constexpr float kHouseRow = 23;
-constexpr int kDogCount = 8;
-constexpr float kWalkSpeed = 0.05f; // per physics step: 2.5 units a second
-constexpr float kRunSpeed = 0.1f;
+constexpr float kTownWalkSpeed = 0.05f; // per physics step: 2.5 units a second
+constexpr float kTownRunSpeed = 0.1f;
 constexpr float kCarSpeed = 4;
 constexpr float kBusSpeed = 3;
 constexpr float kPlaneSpeed = 9;
@@ -72,7 +72,6 @@ const Color kRoofs[] = {Color::rgb(0xE4622F), Color::rgb(0x2A9D8F), Color::rgb(0
 const Color kCarPaint[] = {Color::rgb(0xF0525A), Color::rgb(0x4A90C8), Color::rgb(0x2A9D8F), Color::rgb(0xFFFCF5),
                            Color::rgb(0x9B6FD1)};
 
-std::string dogName(int i) { return std::string("Dog") + static_cast<char>('A' + i); }
 
 Object& piece(World& world, const std::string& name, TownModels::MeshPtr mesh, Vec3 at, float yaw = 0,
               Object* parent = nullptr) {
@@ -295,11 +294,11 @@ ThirdPersonCameraRig& buildCameraRig(World& world, Object& pad) {
 }
 
 PLayerBase& buildDog(World& world, int i, const std::vector<eng::Ref<Object>>& hurdles, SynthBank* sounds) {
-    Object& dog = world.createObject(dogName(i));
+    Object& dog = world.createObject(DogCatalogue::name(i));
     dog.transform().localPosition = kDogStart;
     dog.transform().setLocalEulerAngles({0, 0, 0});
     auto& info = dog.addComponent<PlayerInfo>();
-    info.PlayerName = dogName(i);
+    info.PlayerName = DogCatalogue::name(i);
     auto& animations = dog.addComponent<PlayerAniController>();
     auto& body = dog.addComponent<eng::CharacterController>();
     body.radius = 0.2f;
@@ -309,8 +308,8 @@ PLayerBase& buildDog(World& world, int i, const std::vector<eng::Ref<Object>>& h
     auto& seen = solid(dog, {0.4f, 0.55f, 0.8f}, {0, 0.28f, 0});
     seen.isTrigger = true;
     auto& move = dog.addComponent<PlayerOutMove>();
-    move.walk_speed = kWalkSpeed;
-    move.run_speed = kRunSpeed;
+    move.walk_speed = kTownWalkSpeed;
+    move.run_speed = kTownRunSpeed;
     move.obstacle = hurdles;
     move._jumpclip = sounds ? sounds->clip("whoosh") : nullptr;
     move._hitclip = sounds ? sounds->clip("bark") : nullptr;
@@ -444,7 +443,7 @@ void buildOutDoorScene(World& world) {
     Object& managerObject = world.createObject("PlayerOutDoorManager");
     managerObject.setActive(false);
     auto& manager = managerObject.addComponent<PlayerOutDoorManager>();
-    for (int i = 0; i < kDogCount; ++i) manager._player_move.emplace_back(&buildDog(world, i, hurdles, bank));
+    for (int i = 0; i < DogCatalogue::kCount; ++i) manager._player_move.emplace_back(&buildDog(world, i, hurdles, bank));
     manager._camera = &rig;
     managerObject.setActive(true);
 }

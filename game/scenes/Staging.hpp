@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "game/content/HouseModels.hpp"
 #include "game/content/Style.hpp"
@@ -19,6 +20,13 @@ class World;
 // The scene builders' kit: one helper for each kind of thing a scene stands up, with settings
 // filled by designated initialisers and colours from the game's palette.
 namespace game::staging {
+
+// A plain lit surface of one colour.
+inline eng::Material lit(eng::Color color) {
+    eng::Material m;
+    m.color = color;
+    return m;
+}
 
 struct Placement {
     eng::Vec3 at{0};

@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 // The dog's profile, also before the dog's own creation hook has looked it up.
-PlayerInfo* infoOf(PLayerBase& dog) { return dog.info ? dog.info.get() : dog.getComponent<PlayerInfo>(); }
 } // namespace
 
 eng::Ref<ArManager> ArManager::instance;
@@ -35,7 +34,7 @@ void ArManager::InitPlayerVisible() {
     for (const auto& ref : _player_move) {
         PLayerBase* dog = ref.get();
         if (!dog) continue;
-        PlayerInfo* info = infoOf(*dog);
+        PlayerInfo* info = dog->profile();
         // Chosen as the walk chooses: a dog's "selected" mark lives only in the room, so a fresh
         // scene would find none.
         if (info && info->IsBuy()) _player_move_snap.emplace_back(dog);

@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 // The dog's profile, also before the dog's own creation hook has looked it up.
-PlayerInfo* infoOf(PLayerBase& dog) { return dog.info ? dog.info.get() : dog.getComponent<PlayerInfo>(); }
 } // namespace
 
 eng::Ref<PlayerOutDoorManager> PlayerOutDoorManager::instance;
@@ -33,7 +32,7 @@ PLayerBase* PlayerOutDoorManager::ChooseDog(const std::vector<eng::Ref<PLayerBas
         if (!dog) continue;
         if (!first) first = dog;
         if (currentName.empty()) break;
-        const PlayerInfo* info = infoOf(*dog);
+        const PlayerInfo* info = dog->profile();
         if (info && currentName.find(info->PlayerName) != std::string::npos) return dog;
     }
     return first;
@@ -45,7 +44,7 @@ void PlayerOutDoorManager::InitPlayerVisible() {
     for (const auto& ref : _player_move) {
         PLayerBase* dog = ref.get();
         if (!dog) continue;
-        if (PlayerInfo* info = infoOf(*dog); info && info->IsBuy()) _player_move_snap.emplace_back(dog);
+        if (PlayerInfo* info = dog->profile(); info && info->IsBuy()) _player_move_snap.emplace_back(dog);
         dog->object().setActive(false);
     }
     _current_player = ChooseDog(_player_move_snap, PlayerIndoorManager::CurrentPlayerName);

@@ -1,3 +1,4 @@
+#include "game/frame/ScreenRequests.hpp"
 #include "game/world/PlayerOutMove.hpp"
 
 #include <algorithm>
@@ -14,22 +15,12 @@
 namespace game {
 
 namespace {
-constexpr float kForwardAtLeast = 0.1f; // pushes this far forward speed up
-constexpr float kBackAtMost = -0.3f;    // pulls this far back reverse, and stop the turning
-constexpr float kSwingGain = 100;       // camera swing speed gained per second of turning
-constexpr float kSwingMax = 100;
-constexpr float kSwingBack = 50; // degrees per second when not turning
-constexpr int kEnergyPrompt = 1;
-constexpr int kAgilityPrompt = 4;
+using namespace steering;
 // The probe starts this far above the feet, so ground right at the feet is found.
 constexpr float kProbeLift = 0.05f;
 // Resting on the ground the vertical speed stays at this (per step): enough to keep the dog
 // pressed to the ground, where an ever-growing fall speed would carry it through the floor.
 constexpr float kRestingFall = -0.02f;
-
-// Frame times summed in floats fall a hair short of a whole second (60 x 1/60 < 1), which
-// would stretch every timer by a frame.
-bool reached(float elapsed, float limit) { return elapsed >= limit - 1e-4f; }
 
 GameSaveManager* save() { return Singleton<GameSaveManager>::Instance(); }
 void prompt(int tag, float value) {
@@ -134,7 +125,7 @@ void PlayerOutMove::CheckFall() {
         lastpos = at;
         const float cost = save() ? save()->EnergyFallReduce : 20.0f;
         eng::ifLive(info, [&](PlayerInfo& i) { i.SetEnergy(-cost); });
-        prompt(kEnergyPrompt, -cost);
+        prompt(ScreenRequests::kEnergyStat, -cost);
     }
 }
 
@@ -249,7 +240,7 @@ void PlayerOutMove::SetPlayerJump() {
     eng::ifLive(m_Animation, [](PlayerAniController& a) { a.PlayAnimationTrigger("Jump"); });
     if (CheckObstacle()) {
         eng::ifLive(info, [](PlayerInfo& i) { i.SetAgility(3); });
-        prompt(kAgilityPrompt, 3);
+        prompt(ScreenRequests::kAgilityStat, 3);
         invoke("WaitShowEnergy", kJumpSeconds);
     }
     if (_jumpclip) AudioManager::PlaySound(_jumpclip);
@@ -259,14 +250,14 @@ void PlayerOutMove::SetPlayerJump() {
 void PlayerOutMove::WaitShowEnergy() {
     const float cost = save() ? save()->EnergyJumpReduce : 2.0f;
     eng::ifLive(info, [&](PlayerInfo& i) { i.SetEnergy(-cost); });
-    prompt(kEnergyPrompt, -cost);
+    prompt(ScreenRequests::kEnergyStat, -cost);
 }
 
 void PlayerOutMove::SetPlayerHit() {
     if (Is_Hit) return;
     const float cost = save() ? save()->EnergyCrashReduce : 10.0f;
     eng::ifLive(info, [&](PlayerInfo& i) { i.SetEnergy(-cost); });
-    prompt(kEnergyPrompt, -cost);
+    prompt(ScreenRequests::kEnergyStat, -cost);
     Is_Hit = true;
     setGaitBools(false, false, false, false);
     eng::ifLive(m_Animation, [](PlayerAniController& a) { a.PlayAnimationTrigger("Hit"); });

@@ -17,15 +17,6 @@ eng::Ref<GameBreakManager> GameBreakManager::instance;
 bool GameBreakManager::is_touched = false;
 int GameBreakManager::touch_count = 0;
 
-namespace {
-void setText(const eng::Ref<eng::UiLabel>& label, int value) {
-    eng::ifLive(label, [value](eng::UiLabel& l) { l.text = std::to_string(value); });
-}
-void setActive(const eng::Ref<eng::Object>& panel, bool shown) {
-    eng::ifLive(panel, [shown](eng::Object& p) { p.setActive(shown); });
-}
-} // namespace
-
 void GameBreakManager::onCreate() {
     instance = this;
     if (!frame) frame = object().getComponent<MiniGameFrame>();
@@ -59,9 +50,9 @@ void GameBreakManager::onStart() {
     allBalls.clear();
     for (Ball* b : world().findObjectsOfType<Ball>()) allBalls.emplace_back(b);
     currentState = GameState::NotStarted;
-    setActive(_objresult, false);
+    eng::setActive(_objresult, false);
     eng::ifLive(frame, [](MiniGameFrame& f) { f.HideExitDialog(); });
-    setActive(_objmain, true);
+    eng::setActive(_objmain, true);
     coin = 0;
     score = 0;
     best_score = world().prefs().getInt(kBestScoreKey, 0);
@@ -158,11 +149,11 @@ void GameBreakManager::SwitchTo(GameState newState) {
 
 void GameBreakManager::ShowResult(const std::string& text) {
     SetFeedback(text);
-    setText(win_you_score, score);
-    setText(win_you_coin, coin);
-    setText(win_best_score, best_score);
-    setActive(_objmain, false);
-    setActive(_objresult, true);
+    eng::setText(win_you_score, score);
+    eng::setText(win_you_coin, coin);
+    eng::setText(win_best_score, best_score);
+    eng::setActive(_objmain, false);
+    eng::setActive(_objresult, true);
 }
 
 void GameBreakManager::EarnCoin() {
@@ -204,9 +195,9 @@ void GameBreakManager::BackTOSelectGameScene() {
 }
 
 void GameBreakManager::RefreshLabels() {
-    setText(label_score, score);
-    setText(label_best_score, best_score);
-    setText(label_coin, coin);
+    eng::setText(label_score, score);
+    eng::setText(label_best_score, best_score);
+    eng::setText(label_coin, coin);
 }
 
 void GameBreakManager::SetFeedback(const std::string& text) {

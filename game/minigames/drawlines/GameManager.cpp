@@ -25,9 +25,6 @@ namespace {
 const char* kSetupFailed =
     "Make sure you have selected a level, and there are no empty references in GameManager component";
 
-void setText(const eng::Ref<eng::UiLabel>& label, const std::string& text) {
-    eng::ifLive(label, [&](eng::UiLabel& l) { l.text = text; });
-}
 } // namespace
 
 GridCell* GameManager::cell(int index) {
@@ -107,15 +104,15 @@ void GameManager::onDestroy() {
 
 void GameManager::WriteLabels() {
     const int best = world().prefs().getInt(std::string(GameDrawLineData::kBestCupKey), 0);
-    setText(cup1, std::to_string(GameDrawLineData::Current_Cup));
-    setText(cup1_over, std::to_string(GameDrawLineData::Current_Cup));
-    setText(cup2_best, std::to_string(best));
-    setText(cup2_over, std::to_string(best));
-    setText(coin, std::to_string(GameDrawLineData::Current_Coin));
-    setText(coin_over, std::to_string(GameDrawLineData::Current_Coin));
-    setText(currentlevel, "Level " + std::to_string(GameDrawLineData::Wantlevel_id));
+    eng::setText(cup1, std::to_string(GameDrawLineData::Current_Cup));
+    eng::setText(cup1_over, std::to_string(GameDrawLineData::Current_Cup));
+    eng::setText(cup2_best, std::to_string(best));
+    eng::setText(cup2_over, std::to_string(best));
+    eng::setText(coin, std::to_string(GameDrawLineData::Current_Coin));
+    eng::setText(coin_over, std::to_string(GameDrawLineData::Current_Coin));
+    eng::setText(currentlevel, "Level " + std::to_string(GameDrawLineData::Wantlevel_id));
     eng::ifLive(mission_, [this](Mission& m) {
-        setText(missionName,
+        eng::setText(missionName,
                 m.missionTitle + "  " + std::to_string(m.rowsNumber) + " x " + std::to_string(m.colsNumber));
     });
 }
@@ -245,7 +242,7 @@ void GameManager::ShowGameOver() {
     Release(currentLine);
     isRunning = false;
     eng::ifLive(over_obj, [](eng::Object& o) { o.setActive(true); });
-    setText(coin_over, std::to_string(GameDrawLineData::Current_Coin));
+    eng::setText(coin_over, std::to_string(GameDrawLineData::Current_Coin));
 }
 
 // ---- pointer
@@ -418,9 +415,9 @@ void GameManager::CheckLevelComplete() {
     isRunning = false;
     GameDrawLineData::CompleteLevel(world().prefs());
     const int best = world().prefs().getInt(std::string(GameDrawLineData::kBestCupKey), 0);
-    setText(cup1, std::to_string(GameDrawLineData::Current_Cup));
-    setText(cup2_best, std::to_string(best));
-    setText(coin, std::to_string(GameDrawLineData::Current_Coin));
+    eng::setText(cup1, std::to_string(GameDrawLineData::Current_Cup));
+    eng::setText(cup2_best, std::to_string(best));
+    eng::setText(coin, std::to_string(GameDrawLineData::Current_Coin));
     float fade = 0;
     if (auto* black = world().findObjectOfType<BlackArea>()) {
         black->Show();

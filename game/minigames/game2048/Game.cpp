@@ -22,9 +22,6 @@ namespace game::game2048 {
 namespace {
 std::string tileName(int x, int y) { return std::to_string(x) + "_" + std::to_string(y); }
 
-void setText(const eng::Ref<eng::UiLabel>& label, int value) {
-    eng::ifLive(label, [value](eng::UiLabel& l) { l.text = std::to_string(value); });
-}
 
 constexpr float kTileDepth = -0.2f;
 constexpr float kCellDepth = -0.1f;
@@ -246,12 +243,12 @@ void Game::addRandomTile() {
 
 void Game::refreshLabels() {
     const int stored = world().prefs().getInt(kHiscoreKey, 0);
-    setText(_text_Score, score);
-    setText(_text_over_score, score);
-    setText(_text_coin, coin);
-    setText(_text_over_coin, coin);
-    setText(_text_Best, stored);
-    setText(_text_over_bestscore, stored);
+    eng::setText(_text_Score, score);
+    eng::setText(_text_over_score, score);
+    eng::setText(_text_coin, coin);
+    eng::setText(_text_over_coin, coin);
+    eng::setText(_text_Best, stored);
+    eng::setText(_text_over_bestscore, stored);
 }
 
 void Game::saveBest() {

@@ -16,9 +16,6 @@
 namespace game {
 
 namespace {
-void setText(const eng::Ref<eng::UiLabel>& label, const std::string& text) {
-    eng::ifLive(label, [&](eng::UiLabel& l) { l.text = text; });
-}
 // A colour darkened by k, keeping its alpha.
 eng::Color scaled(eng::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 std::string whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
@@ -49,8 +46,8 @@ void GuitarGameplay::onStart() {
         if (eng::Object* label = button->findChild("KeyCode Label")) label->setActive(false);
     }
     Best_Score = world().prefs().getFloat(kBestScoreKey, 0);
-    setText(score_best_label, whole(Best_Score));
-    setText(bestscore_finished_label, whole(Best_Score));
+    eng::setText(score_best_label, whole(Best_Score));
+    eng::setText(bestscore_finished_label, whole(Best_Score));
 }
 
 bool GuitarGameplay::StartPlaying(int playlistIndex) {
@@ -200,21 +197,21 @@ eng::Routine GuitarGameplay::HeldNote(std::size_t i) {
 }
 
 void GuitarGameplay::refreshLabels() {
-    setText(score_label, whole(Score));
-    setText(score_finished_label, whole(Score));
+    eng::setText(score_label, whole(Score));
+    eng::setText(score_finished_label, whole(Score));
     if (Score > Best_Score) {
-        setText(score_best_label, whole(Score));
-        setText(bestscore_finished_label, whole(Score));
+        eng::setText(score_best_label, whole(Score));
+        eng::setText(bestscore_finished_label, whole(Score));
     }
-    setText(coin_label, std::to_string(coin_num));
-    setText(coin_finished_label, std::to_string(coin_num));
+    eng::setText(coin_label, std::to_string(coin_num));
+    eng::setText(coin_finished_label, std::to_string(coin_num));
 }
 
 void GuitarGameplay::OnSongFinished() {
     StopPlaying();
     if (countIn_) stopRoutine(countIn_);
     countIn_ = 0;
-    setText(TimeText, "");
+    eng::setText(TimeText, "");
     refreshLabels();
     if (Score > Best_Score) {
         Best_Score = Score;

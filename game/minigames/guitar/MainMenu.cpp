@@ -8,21 +8,15 @@
 
 namespace game {
 
-namespace {
-void show(const eng::Ref<eng::Object>& panel, bool on) {
-    eng::ifLive(panel, [on](eng::Object& p) { p.setActive(on); });
-}
-} // namespace
-
 bool MainMenu::showing(const eng::Ref<eng::Object>& panel) const {
     const eng::Object* p = panel.get();
     return p && p->activeSelf();
 }
 
 void MainMenu::onStart() {
-    show(play_panel, true);
-    show(finished_panel, false);
-    show(isexit_panel, false);
+    eng::setActive(play_panel, true);
+    eng::setActive(finished_panel, false);
+    eng::setActive(isexit_panel, false);
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->ShowBannerAds(BannerAnchor::LowerCenter);
 }
 
@@ -35,7 +29,7 @@ void MainMenu::SelectSong(int index) { selectedSong = index; }
 void MainMenu::PlayStartGame() {
     bool started = false;
     eng::ifLive(gameplay, [&](GuitarGameplay& g) { started = g.StartPlaying(selectedSong); });
-    if (started) show(play_panel, false);
+    if (started) eng::setActive(play_panel, false);
 }
 
 void MainMenu::RestartGame() {
@@ -48,7 +42,7 @@ void MainMenu::ButtonIsExitGame() {
         return;
     }
     if (showing(isexit_panel)) return;
-    show(isexit_panel, true);
+    eng::setActive(isexit_panel, true);
     // Everything holds still behind the dialog, the count-in included.
     resumeSong_ = false;
     eng::ifLive(player, [this](SongPlayer& p) {
@@ -59,22 +53,22 @@ void MainMenu::ButtonIsExitGame() {
 }
 
 void MainMenu::ButtonYes() {
-    show(isexit_panel, false);
+    eng::setActive(isexit_panel, false);
     world().time().setTimeScale(1);
-    show(play_panel, false);
+    eng::setActive(play_panel, false);
     eng::ifLive(gameplay, [](GuitarGameplay& g) { g.OnSongFinished(); });
 }
 
 void MainMenu::ButtonNo() {
-    show(isexit_panel, false);
+    eng::setActive(isexit_panel, false);
     world().time().setTimeScale(1);
     if (resumeSong_) eng::ifLive(player, [](SongPlayer& p) { p.Play(); });
     resumeSong_ = false;
 }
 
 void MainMenu::ShowFinishMenu() {
-    show(isexit_panel, false);
-    show(finished_panel, true);
+    eng::setActive(isexit_panel, false);
+    eng::setActive(finished_panel, true);
 }
 
 void MainMenu::EndLittleGame() {

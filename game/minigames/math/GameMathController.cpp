@@ -16,12 +16,6 @@
 namespace game {
 
 namespace {
-void setText(const eng::Ref<eng::UiLabel>& label, int value) {
-    eng::ifLive(label, [value](eng::UiLabel& l) { l.text = std::to_string(value); });
-}
-void setActive(const eng::Ref<eng::Object>& panel, bool shown) {
-    eng::ifLive(panel, [shown](eng::Object& p) { p.setActive(shown); });
-}
 bool shown(const eng::Ref<eng::Object>& panel) { return panel && panel->activeSelf(); }
 template <class Fn>
 void withSound(Fn&& fn) {
@@ -52,7 +46,7 @@ void GameMathController::onDestroy() {
 }
 
 void GameMathController::ShowOnly(const eng::Ref<eng::Object>& panel) {
-    for (const auto* p : {&menuWindow, &gameWindow, &failWindow, &isexitWindow}) setActive(*p, *p == panel);
+    for (const auto* p : {&menuWindow, &gameWindow, &failWindow, &isexitWindow}) eng::setActive(*p, *p == panel);
 }
 
 void GameMathController::StartPlay() {
@@ -66,8 +60,8 @@ void GameMathController::StartPlay() {
     WriteBest();
     coin = 0;
     paidThisGame_ = false;
-    setText(scoreValue, score);
-    setText(coinValue, coin);
+    eng::setText(scoreValue, score);
+    eng::setText(coinValue, coin);
     Generate();
 }
 
@@ -120,8 +114,8 @@ void GameMathController::CheckAnswer(int asnwerID) {
     SetBar(bar_ + MathQuiz::RightAnswerGain(currentLevel));
     score += 10 * currentLevel;
     ++coin;
-    setText(scoreValue, score);
-    setText(coinValue, coin);
+    eng::setText(scoreValue, score);
+    eng::setText(coinValue, coin);
     if (score >= bestScore) {
         bestScore = score;
         world().prefs().setInt(kBestScoreKey, bestScore);
@@ -138,8 +132,8 @@ void GameMathController::CheckAnswer(int asnwerID) {
 void GameMathController::GameOver() {
     isPlaying = false;
     ShowOnly(failWindow);
-    setText(ResultScoreValue, score);
-    setText(ResultCoinValue, coin);
+    eng::setText(ResultScoreValue, score);
+    eng::setText(ResultCoinValue, coin);
     WriteBest();
     // One payment per game, however the game ended.
     if (!paidThisGame_) {
@@ -216,8 +210,8 @@ void GameMathController::SetBar(float value) {
 }
 
 void GameMathController::WriteBest() {
-    setText(bestScoreValue, bestScore);
-    setText(ResultHigthScoreValue, bestScore);
+    eng::setText(bestScoreValue, bestScore);
+    eng::setText(ResultHigthScoreValue, bestScore);
 }
 
 } // namespace game

@@ -28,9 +28,6 @@ constexpr const char* kCardTag = "Card";
 constexpr const char* kDestinationTag = "Destination";
 constexpr const char* kShadowTag = "CardShadow";
 
-void setText(const eng::Ref<eng::UiLabel>& label, int value) {
-    eng::ifLive(label, [value](eng::UiLabel& l) { l.text = std::to_string(value); });
-}
 
 // A turn crosses edge-on at 90 degrees (face up) or 270 (face down): from there the other side shows.
 bool pastEdge(float angle) { return (angle >= 90 && angle < 180) || (angle >= 270 && angle < 360); }
@@ -405,9 +402,9 @@ void GameMemeoyController::GameOver() {
 void GameMemeoyController::ShowGameOverPanel() {
     SetPanel(gameads, false);
     SetPanel(gameover, true);
-    setText(label_youscore, score);
-    setText(label_youcoin, coin);
-    setText(label_youbestScore, bestscore);
+    eng::setText(label_youscore, score);
+    eng::setText(label_youcoin, coin);
+    eng::setText(label_youbestScore, bestscore);
 }
 
 void GameMemeoyController::ShowRewardedAd() {
@@ -467,14 +464,14 @@ void GameMemeoyController::BackTOSelectGameScene() {
 // ---------------------------------------------------------------- small helpers
 
 void GameMemeoyController::WriteScoreLabels() {
-    setText(label_socre, score);
-    setText(label_bestscore, bestscore);
-    setText(label_youbestScore, bestscore);
-    setText(label_coin, coin);
+    eng::setText(label_socre, score);
+    eng::setText(label_bestscore, bestscore);
+    eng::setText(label_youbestScore, bestscore);
+    eng::setText(label_coin, coin);
 }
 
 void GameMemeoyController::WriteStep() {
-    setText(label_step, step);
+    eng::setText(label_step, step);
     const float fraction = maxstep > 0 ? static_cast<float>(step) / static_cast<float>(maxstep) : 0.0f;
     eng::ifLive(slider_step, [fraction](eng::UiProgressBar& bar) { bar.value = std::clamp(fraction, 0.0f, 1.0f); });
 }

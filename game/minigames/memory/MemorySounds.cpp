@@ -8,14 +8,6 @@
 namespace game {
 
 namespace {
-constexpr double kDt = Synth::kSecondsPerFrame;
-
-eng::AudioClipPtr finish(const char* name, std::vector<float> samples, float peak) {
-    Synth::normalize(samples, peak);
-    Synth::fadeEdges(samples, 1, 0.0005, 0.01);
-    return eng::AudioClip::create(name, std::move(samples), 1, Synth::kRate);
-}
-
 // Notes as (start, MIDI note, decay), each a soft bell of three partials.
 void addBell(std::vector<float>& out, double start, double note, double decay, float amp) {
     const double f = Synth::hz(note);
@@ -31,10 +23,10 @@ eng::AudioClipPtr MemorySounds::deal() {
     Synth::Noise noise(301);
     Synth::Filter hiss(2600, 1.2);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i * kDt;
+        const double t = i * Synth::kSecondsPerFrame;
         out[i] = hiss.process(noise.next()).band * Synth::attackDecay(t, 0.01, 0.035);
     }
-    return finish("memory_deal", std::move(out), 0.35f);
+    return Synth::clip("memory_deal", std::move(out), 0.35f, 0.0005, 0.01);
 }
 
 eng::AudioClipPtr MemorySounds::flip() {
@@ -43,30 +35,30 @@ eng::AudioClipPtr MemorySounds::flip() {
     Synth::Filter snap(1800, 2.5);
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i * kDt;
-        phase += (700 + 500 * std::exp(-t / 0.01)) * kDt;
+        const double t = i * Synth::kSecondsPerFrame;
+        phase += (700 + 500 * std::exp(-t / 0.01)) * Synth::kSecondsPerFrame;
         out[i] = 0.5f * Synth::sine(phase) * Synth::attackDecay(t, 0.001, 0.015) +
                  snap.process(noise.next()).band * Synth::attackDecay(t, 0.0005, 0.012);
     }
-    return finish("memory_flip", std::move(out), 0.45f);
+    return Synth::clip("memory_flip", std::move(out), 0.45f, 0.0005, 0.01);
 }
 
 eng::AudioClipPtr MemorySounds::pair() {
     std::vector<float> out(Synth::frames(0.6));
     addBell(out, 0.0, 76, 0.12, 0.8f);  // E5
     addBell(out, 0.09, 83, 0.25, 0.9f); // B5
-    return finish("memory_pair", std::move(out), 0.6f);
+    return Synth::clip("memory_pair", std::move(out), 0.6f, 0.0005, 0.01);
 }
 
 eng::AudioClipPtr MemorySounds::noPair() {
     std::vector<float> out(Synth::frames(0.3));
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i * kDt;
-        phase += (220 - 80 * t / 0.3) * kDt;
+        const double t = i * Synth::kSecondsPerFrame;
+        phase += (220 - 80 * t / 0.3) * Synth::kSecondsPerFrame;
         out[i] = (Synth::sine(phase) + 0.25f * Synth::sine(2 * phase)) * Synth::attackDecay(t, 0.005, 0.08);
     }
-    return finish("memory_nopair", std::move(out), 0.5f);
+    return Synth::clip("memory_nopair", std::move(out), 0.5f, 0.0005, 0.01);
 }
 
 } // namespace game

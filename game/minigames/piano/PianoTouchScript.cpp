@@ -25,7 +25,7 @@ std::array<int, PianoTouchScript::kKeys> makePitches() {
     return p;
 }
 
-constexpr eng::Color kWood = eng::Color::rgb(0x5B3A29);
+constexpr eng::Color kCaseWood = eng::Color::rgb(0x5B3A29);
 constexpr eng::Color kWoodDark = eng::Color::rgb(0x3E2619);
 constexpr eng::Color kIvory = eng::Color::rgb(0xFFFBF2);
 constexpr eng::Color kIvoryDown = eng::Color::rgb(0xF6C98A);
@@ -268,7 +268,7 @@ void PianoTouchScript::onGui() {
                    eng::TextAlign::Center);
     }
 
-    Gui::rect(RectHead, kWood);
+    Gui::rect(RectHead, kCaseWood);
     Gui::rect({0, RectHead.y + RectHead.h - 10, W, 10}, kWoodDark);
 
     // Back button and the coin counter.

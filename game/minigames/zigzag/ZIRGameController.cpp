@@ -19,15 +19,9 @@
 namespace game {
 
 namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    eng::ifLive(o, [on](eng::Object& x) { x.setActive(on); });
-}
 bool showing(const eng::Ref<eng::Object>& o) {
     const eng::Object* x = o.get();
     return x && x->activeSelf();
-}
-void setText(const eng::Ref<eng::UiLabel>& l, int value) {
-    eng::ifLive(l, [value](eng::UiLabel& x) { x.text = std::to_string(value); });
 }
 } // namespace
 
@@ -41,13 +35,13 @@ eng::Object* ZIRGameController::ShownPlayer() const {
 
 void ZIRGameController::onStart() {
     ChangeScore(0); // a score event like any other: the run starts with a coin
-    show(gameresultCanvas, false);
+    eng::setActive(gameresultCanvas, false);
     highScore = world().prefs().getInt(HighScoreKey(), 0);
     refreshLabels();
     itemDropList.clear();
     for (const ItemDrop& drop : itemDrops)
         for (int i = 0; i < drop.dropChance; ++i) itemDropList.push_back(drop.droppedObject);
-    for (std::size_t i = 0; i < playerObjects.size(); ++i) show(playerObjects[i], static_cast<int>(i) == currentPlayer);
+    for (std::size_t i = 0; i < playerObjects.size(); ++i) eng::setActive(playerObjects[i], static_cast<int>(i) == currentPlayer);
     if (eng::Object* p = ShownPlayer()) playerPos = playerPrevPos = p->transform().position();
     if (!cameraObject) cameraObject = world().findWithTag("MainCamera");
     createSection(precreateRoads);
@@ -61,10 +55,10 @@ void ZIRGameController::onDestroy() {
 }
 
 void ZIRGameController::refreshLabels() {
-    setText(label_score, score);
-    setText(label_bestscore, highScore);
-    setText(label_coin, coin);
-    setText(youbestcoin, highScore);
+    eng::setText(label_score, score);
+    eng::setText(label_bestscore, highScore);
+    eng::setText(label_coin, coin);
+    eng::setText(youbestcoin, highScore);
 }
 
 void ZIRGameController::ChangeScore(int n) {
@@ -209,18 +203,18 @@ void ZIRGameController::TurnPlayer() {
 void ZIRGameController::Pause() {
     isPaused = true;
     world().time().setTimeScale(0);
-    show(pauseCanvas, true);
-    show(gameCanvas, false);
-    show(canvesgame, false);
-    show(adsCanvase, false);
+    eng::setActive(pauseCanvas, true);
+    eng::setActive(gameCanvas, false);
+    eng::setActive(canvesgame, false);
+    eng::setActive(adsCanvase, false);
 }
 
 void ZIRGameController::Unpause() {
     isPaused = false;
     world().time().setTimeScale(gameSpeed);
-    show(pauseCanvas, false);
-    show(gameCanvas, true);
-    show(canvesgame, true);
+    eng::setActive(pauseCanvas, false);
+    eng::setActive(gameCanvas, true);
+    eng::setActive(canvesgame, true);
     if (!gameStart) {
         gameStart = true;
         showLevelUp();
@@ -234,15 +228,15 @@ void ZIRGameController::GameOver(float delay) {
 }
 
 void ZIRGameController::showResult() {
-    show(gameresultCanvas, true);
-    show(gameCanvas, false);
+    eng::setActive(gameresultCanvas, true);
+    eng::setActive(gameCanvas, false);
 }
 
 eng::Routine ZIRGameController::GameOverAfter(float delay) {
     if (delay > 0) co_await eng::seconds(delay);
     gameOverPending_ = false;
     isGameOver = true;
-    show(canvesgame, false);
+    eng::setActive(canvesgame, false);
     MobileAdsManager* ads = MobileAdsManager::Instance.get();
     int& rotation = LittleGameData::Game_Car_Ads_Num;
     if (rotation == 0) {
@@ -262,12 +256,12 @@ eng::Routine ZIRGameController::GameOverAfter(float delay) {
         }
     } else if (rotation == 2) {
         if (ads && ads->IsRewardedVideoReady()) {
-            show(adsCanvase, true);
-            show(gameCanvas, false);
+            eng::setActive(adsCanvase, true);
+            eng::setActive(gameCanvas, false);
             ++rotation;
             Pause();
-            show(adsCanvase, true); // Pause hides it; the offer is what this pause is for
-            show(pauseCanvas, false);
+            eng::setActive(adsCanvase, true); // Pause hides it; the offer is what this pause is for
+            eng::setActive(pauseCanvas, false);
             world().time().setTimeScale(0);
         } else {
             showResult();
@@ -276,9 +270,9 @@ eng::Routine ZIRGameController::GameOverAfter(float delay) {
         showResult();
         ++rotation;
     }
-    setText(youscore, score);
-    setText(youcoin, coin);
-    setText(youbestcoin, highScore);
+    eng::setText(youscore, score);
+    eng::setText(youcoin, coin);
+    eng::setText(youbestcoin, highScore);
     playSound(soundGameOver);
 }
 
@@ -295,12 +289,12 @@ void ZIRGameController::ContinueAfterVideo() {
         });
     if (eng::Object* crash = world().findWithTag("PLayerCrash")) world().destroy(*crash);
     isGameOver = false;
-    show(gameresultCanvas, false);
+    eng::setActive(gameresultCanvas, false);
     Pause();
 }
 
 void ZIRGameController::VedioAdsClose() {
-    show(adsCanvase, false);
+    eng::setActive(adsCanvase, false);
     showResult();
 }
 
@@ -309,19 +303,19 @@ void ZIRGameController::ButtonIsExitGame() {
         ExitLittleGame();
         return;
     }
-    show(gameisexitCanvas, true);
+    eng::setActive(gameisexitCanvas, true);
     Pause();
 }
 
 void ZIRGameController::ButtonYes() {
-    show(gameisexitCanvas, false);
-    show(pauseCanvas, false);
+    eng::setActive(gameisexitCanvas, false);
+    eng::setActive(pauseCanvas, false);
     GameOver(0);
 }
 
 void ZIRGameController::ButtonNo() {
     Unpause();
-    show(gameisexitCanvas, false);
+    eng::setActive(gameisexitCanvas, false);
 }
 
 void ZIRGameController::ExitLittleGame() {
