@@ -1,5 +1,4 @@
 #include "platform/BlendedPass.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
+#include "platform/ColorBytes.hpp"
 #include "platform/GlyphTexture.hpp"
 #include "platform/GpuTextureCache.hpp"
 #include "platform/Shaders.hpp"
@@ -32,8 +32,6 @@ using eng::Vec3;
 using eng::Vec4;
 
 constexpr float kModeTexture = 0, kModeGlyph = 1, kModeRound = 2, kModeStreak = 3, kModeContactShadow = 4;
-
-std::uint8_t unitToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 
@@ -77,8 +75,10 @@ int BlendedPass::draw(eng::World& world, const eng::Camera& camera, const Mat4& 
 
     auto pushVertex = [&](const Vec3& p, Vec2 uv, const Color& c, float mode, GLuint texture) {
         if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size(), 0});
-        vertices_.push_back(
-            {{p.x, p.y, p.z}, {uv.x, uv.y}, {unitToByte(c.r), unitToByte(c.g), unitToByte(c.b), unitToByte(c.a)}, mode});
+        vertices_.push_back({{p.x, p.y, p.z},
+                             {uv.x, uv.y},
+                             {unitToByte(c.r), unitToByte(c.g), unitToByte(c.b), unitToByte(c.a)},
+                             mode});
         ++batches_.back().count;
     };
     // Corners bottom-left, bottom-right, top-right, top-left.

@@ -6,11 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace platform {
+#include "platform/ColorBytes.hpp"
 
-namespace {
-std::uint8_t unitToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-} // namespace
+namespace platform {
 
 GpuMeshCache::~GpuMeshCache() {
     for (auto& [key, e] : entries_) release(e);

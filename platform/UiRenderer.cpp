@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
+#include "platform/ColorBytes.hpp"
 #include "platform/GlyphTexture.hpp"
 #include "platform/GpuTextureCache.hpp"
 #include "platform/Shaders.hpp"
@@ -15,8 +16,6 @@ namespace platform {
 namespace {
 
 constexpr float kModeRect = 0, kModeShadow = 1, kModeSprite = 2, kModeText = 3;
-
-std::uint8_t unitToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace eng {
 
@@ -108,6 +109,12 @@ bool ifLive(const Ref<T>& ref, Fn&& fn) {
         return true;
     }
     return false;
+}
+
+// The target of refs[i], or null when i is out of range or the target is gone.
+template <class T>
+T* refAt(const std::vector<Ref<T>>& refs, int i) {
+    return i >= 0 && i < static_cast<int>(refs.size()) ? refs[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 } // namespace eng

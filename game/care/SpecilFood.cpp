@@ -1,10 +1,10 @@
-#include "game/frame/ScreenRequests.hpp"
 #include "game/care/SpecilFood.hpp"
 
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/care/CoinReward.hpp"
 #include "game/dog/PlayerInfo.hpp"
+#include "game/frame/ScreenRequests.hpp"
 
 namespace game {
 

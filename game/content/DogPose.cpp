@@ -17,8 +17,8 @@ using eng::Vec3;
 using Pose = DogPose::Pose;
 using Rig = DogPose::Rig;
 
-using eng::kTau;
 using eng::kPi;
+using eng::kTau;
 // The body as DogModel builds it: its spine 0.04 above the hip joints, the round of the rump
 // centred 0.16 behind the middle, the body's radius.
 constexpr float kHipBelowSpine = 0.04f;

@@ -59,7 +59,7 @@ HouseModels::MeshPtr HouseModels::WoodFloor(Vec2 size) {
         while (x < size.x * 0.5f - 1e-3f) {
             const float len = std::min(length, size.x * 0.5f - x);
             b.slab({x + 0.004f, -0.1f, -size.y * 0.5f + static_cast<float>(r) * rowDepth + 0.004f},
-                 {len - 0.008f, 0.1f, rowDepth - 0.008f}, tones[(k++) % 6]);
+                   {len - 0.008f, 0.1f, rowDepth - 0.008f}, tones[(k++) % 6]);
             x += len;
             length = 2.2f;
         }

@@ -26,7 +26,9 @@ void outlined(P& p, const P::Shape& shape, Color fill, float y0, float y1) {
     p.fillGradient(shape, tintTowardsWhite(fill, 0.35f), fill, y0, y1);
 }
 
-void shine(P& p, Vec2 at, Vec2 radii, float alpha = 0.55f) { p.fill(P::ellipse(at, radii), kPureWhite.withAlpha(alpha)); }
+void shine(P& p, Vec2 at, Vec2 radii, float alpha = 0.55f) {
+    p.fill(P::ellipse(at, radii), kPureWhite.withAlpha(alpha));
+}
 
 P::Shape arrowRight() {
     return P::unite(P::capsule({0.2f, 0.5f}, {0.6f, 0.5f}, 0.07f),
@@ -153,7 +155,8 @@ void drawPause(P& p) {
 void drawCamera(P& p) {
     const auto body =
         P::unite(P::box({0.5f, 0.57f}, {0.38f, 0.25f}, 0.08f), P::box({0.5f, 0.31f}, {0.13f, 0.08f}, 0.04f));
-    p.fill(P::subtract(P::subtract(body, P::circle({0.5f, 0.58f}, 0.17f)), P::circle({0.76f, 0.43f}, 0.03f)), kPureWhite);
+    p.fill(P::subtract(P::subtract(body, P::circle({0.5f, 0.58f}, 0.17f)), P::circle({0.76f, 0.43f}, 0.03f)),
+           kPureWhite);
     p.fill(P::circle({0.5f, 0.58f}, 0.1f), kPureWhite);
 }
 

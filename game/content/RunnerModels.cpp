@@ -68,7 +68,8 @@ RunnerModels::MeshPtr RunnerModels::RoadSlice(Land land, float length) {
     } else {
         b.slab({-4, -0.3f, -h}, {8, 0.3f, length}, course::kDirt);
         for (float x : {-2.2f, 0.0f, 2.2f})
-            for (float dx : {-0.45f, 0.45f}) b.slab({x + dx - 0.12f, 0, -h}, {0.24f, 0.005f, length}, course::kDirtDark);
+            for (float dx : {-0.45f, 0.45f})
+                b.slab({x + dx - 0.12f, 0, -h}, {0.24f, 0.005f, length}, course::kDirtDark);
         for (float side : {-1.0f, 1.0f}) {
             b.slab({side > 0 ? 4.0f : -24.0f, -0.25f, -h}, {20, 0.3f, length}, course::kGrass);
             // Crop rows out in the fields.
@@ -88,7 +89,8 @@ RunnerModels::MeshPtr RunnerModels::BridgeSlice(float length) {
     for (float side : {-1.0f, 1.0f}) {
         b.slab({side * 4.2f - 0.1f, 0, -h}, {0.2f, 0.9f, length}, course::kWood);
         b.slab({side * 4.2f - 0.15f, 0.9f, -h}, {0.3f, 0.12f, length}, course::kDarkWood);
-        for (float z = -h + 1; z < h; z += 4) b.slab({side * 4.2f - 0.3f, -2.5f, z}, {0.6f, 2.3f, 0.6f}, course::kDarkWood);
+        for (float z = -h + 1; z < h; z += 4)
+            b.slab({side * 4.2f - 0.3f, -2.5f, z}, {0.6f, 2.3f, 0.6f}, course::kDarkWood);
         // River banks beyond the water.
         b.slab({side > 0 ? 16.0f : -30.0f, -0.4f, -h}, {14, 0.4f, length}, course::kGrass);
     }
@@ -290,15 +292,18 @@ RunnerModels::MeshPtr RunnerModels::Ramp(float length, float height) {
     MeshBuilder b;
     const float slope = std::atan2(height, length) * 57.29578f;
     const float run = std::sqrt(length * length + height * height);
-    b.box({1.9f, 0.2f, run}, course::kLightWood, {.position = {0, height * 0.5f, length * 0.5f}, .rotation = {-slope, 0, 0}});
+    b.box({1.9f, 0.2f, run}, course::kLightWood,
+          {.position = {0, height * 0.5f, length * 0.5f}, .rotation = {-slope, 0, 0}});
     for (float t = 0.25f; t < 1; t += 0.25f)
         b.box({1.9f, 0.05f, 0.1f}, course::kWood,
               {.position = {0, height * t + 0.12f, length * t}, .rotation = {-slope, 0, 0}});
-    for (float x : {-0.9f, 0.9f}) b.box({0.15f, height, 0.15f}, course::kDarkWood, {.position = {x, height * 0.5f, length}});
+    for (float x : {-0.9f, 0.9f})
+        b.box({0.15f, height, 0.15f}, course::kDarkWood, {.position = {x, height * 0.5f, length}});
     // The deck the ramp leads onto.
     b.box({1.9f, 0.3f, 8}, course::kLightWood, {.position = {0, height - 0.15f, length + 4}});
     for (float z : {length + 0.5f, length + 7.5f})
-        for (float x : {-0.85f, 0.85f}) b.box({0.2f, height, 0.2f}, course::kDarkWood, {.position = {x, height * 0.5f, z}});
+        for (float x : {-0.85f, 0.85f})
+            b.box({0.2f, height, 0.2f}, course::kDarkWood, {.position = {x, height * 0.5f, z}});
     return courseMesh(b);
 }
 

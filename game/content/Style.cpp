@@ -195,8 +195,7 @@ eng::UiImage& icon(eng::Object& parent, const std::string& name, const eng::UiRe
     return image;
 }
 
-eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height,
-                     float width) {
+eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height, float width) {
     eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
     eng::UiPanel& d = panel(scrim.object(), "Dialog", {0, 0, width, height}, PanelKind::Dialog);
     d.setAnchor({0.5f, 0.5f});

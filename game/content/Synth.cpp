@@ -19,7 +19,7 @@ void Synth::normalize(std::vector<float>& samples, float peak) {
 }
 
 eng::AudioClipPtr Synth::clip(const char* name, std::vector<float> samples, float peak, double fadeInSeconds,
-                               double fadeOutSeconds) {
+                              double fadeOutSeconds) {
     normalize(samples, peak);
     fadeEdges(samples, 1, fadeInSeconds, fadeOutSeconds);
     return eng::AudioClip::create(name, std::move(samples), 1, kRate);

@@ -14,9 +14,9 @@ namespace game {
 
 namespace {
 using namespace steering;
-constexpr float kSpeedStep = 0.1f;      // per frame, not scaled by time
-constexpr float kStopAfter = 0.5f;      // seconds without input before idling
-constexpr float kRunChargeEvery = 1;    // seconds of running per Power point
+constexpr float kSpeedStep = 0.1f;   // per frame, not scaled by time
+constexpr float kStopAfter = 0.5f;   // seconds without input before idling
+constexpr float kRunChargeEvery = 1; // seconds of running per Power point
 constexpr float kWalkChargeEvery = 5;
 constexpr float kPointReached = 0.15f;  // metres from a walk point
 constexpr float kFullTurnAngle = 30;    // degrees off course that turn at full rate

@@ -23,11 +23,6 @@ constexpr float kCoinEffectShown = 3.5f;
 constexpr float kSelectedSlider = 0.7f;
 constexpr float kUnselectedSlider = 0.3f;
 
-template <class T>
-T* at(const std::vector<eng::Ref<T>>& refs, int i) {
-    return i >= 0 && i < static_cast<int>(refs.size()) ? refs[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
 } // namespace
 
 eng::Ref<ChangeStoreUI> ChangeStoreUI::instance;
@@ -124,9 +119,9 @@ void ChangeStoreUI::ChangeCurrentCoin(int coin) {
     if (eng::UiLabel* label = _current_coin.get()) label->text = std::to_string(coin);
 }
 
-ToyBase* ChangeStoreUI::toyAt(int big, int small) const { return big == 1 ? at(_alltoy, small) : nullptr; }
+ToyBase* ChangeStoreUI::toyAt(int big, int small) const { return big == 1 ? eng::refAt(_alltoy, small) : nullptr; }
 Decoration* ChangeStoreUI::decorationAt(int big, int small) const {
-    return big == 2 ? at(_alldecoration, small) : nullptr;
+    return big == 2 ? eng::refAt(_alldecoration, small) : nullptr;
 }
 
 int ChangeStoreUI::GetGoodsLength(int big) const {

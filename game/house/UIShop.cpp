@@ -16,11 +16,6 @@ namespace {
 constexpr float kCloseDelay = 0.3f;
 constexpr float kWalkOutDelay = 0.3f;
 
-template <class T>
-T* refAt(const std::vector<eng::Ref<T>>& refs, int i) {
-    return i >= 0 && i < static_cast<int>(refs.size()) ? refs[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
 // The row number a buy button carries in its name; -1 when the name is not a number.
 int rowOf(const std::string& name) {
     int number = 0;
@@ -58,7 +53,7 @@ eng::Routine UIShop::hidePanelSoon() {
 void UIShop::ButtonBuy(eng::Object& tag) {
     AudioManager::PlayButtonGetCoin();
     const int row = rowOf(tag.name());
-    PlayerInfo* dog = refAt(_allplayer, row);
+    PlayerInfo* dog = eng::refAt(_allplayer, row);
     GameSaveManager* save = Singleton<GameSaveManager>::Instance();
     if (!dog || !save) return;
     // An owned dog's row has no buy button; a stray press on it pays nothing.
@@ -88,12 +83,12 @@ void UIShop::InitAllPlayerData() {
 }
 
 void UIShop::showRow(int row) {
-    PlayerInfo* dog = refAt(_allplayer, row);
+    PlayerInfo* dog = eng::refAt(_allplayer, row);
     if (!dog) return;
-    if (eng::UiLabel* price = refAt(_allplayerprice, row)) price->text = std::to_string(dog->GetPlayerPrice());
+    if (eng::UiLabel* price = eng::refAt(_allplayerprice, row)) price->text = std::to_string(dog->GetPlayerPrice());
     const bool owned = dog->IsBuy();
-    eng::setActive(refAt(_allbutttonbuy, row), !owned);
-    eng::setActive(refAt(_alllabelbought, row), owned);
+    eng::setActive(eng::refAt(_allbutttonbuy, row), !owned);
+    eng::setActive(eng::refAt(_alllabelbought, row), owned);
 }
 
 } // namespace game

@@ -26,7 +26,6 @@ eng::Ref<PlayerController> PlayerController::Static;
 namespace {
 const std::string kNoState;
 
-
 void withPanel(void (RunnerRunPanel::*fn)()) {
     eng::ifLive(RunnerRunPanel::Static, [fn](RunnerRunPanel& p) { (p.*fn)(); });
 }

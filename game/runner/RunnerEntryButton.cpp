@@ -21,8 +21,8 @@ constexpr float kButtonWidth = 170, kButtonHeight = 64, kButtonMargin = 28;
 RunnerEntryButton& RunnerEntryButton::Build(eng::World& world) {
     eng::UiCanvas& canvas = style::canvas(world, "RunnerEntryCanvas", kSortOrder);
     auto& entry = canvas.object().addComponent<RunnerEntryButton>();
-    eng::UiButton& b =
-        style::button(canvas.object(), "ButtonRun", {0, 0, kButtonWidth, kButtonHeight}, "Run", style::ButtonKind::Primary, "play");
+    eng::UiButton& b = style::button(canvas.object(), "ButtonRun", {0, 0, kButtonWidth, kButtonHeight}, "Run",
+                                     style::ButtonKind::Primary, "play");
     b.setAnchor({1, 1});
     b.setPosition({-kButtonMargin - kButtonWidth * 0.5f, -kButtonMargin - kButtonHeight * 0.5f});
     b.addListener(entry, &RunnerEntryButton::Run);

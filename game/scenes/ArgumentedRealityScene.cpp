@@ -31,7 +31,6 @@ using eng::Color;
 using eng::Object;
 using eng::Vec3;
 
-
 // The view's way home: straight back to the living room, also on Escape.
 class ArBackButton : public eng::Clonable<ArBackButton> {
 public:

@@ -50,7 +50,7 @@ eng::UiLabel& statRow(eng::Object& parent, const std::string& name, float y, con
     return value;
 }
 
-eng::UiPanel& dialog(eng::Object& root, const std::string& name, float w, float h, const std::string& title) {
+eng::UiPanel& boardDialog(eng::Object& root, const std::string& name, float w, float h, const std::string& title) {
     eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
     eng::UiPanel& card = panel(scrim.object(), name + "Card", {0, 0, w, h}, PanelKind::Dialog);
     card.setAnchor({0.5f, 0.5f});
@@ -201,7 +201,7 @@ void buildDrawLineScene(eng::World& world) {
     exit.addListener(events, &UIEvents::ButtonIsExitGame);
 
     // The level table of a mission, opened from its button.
-    eng::UiPanel& table = dialog(root, "LevelsPanel", 640, 420, "Mission");
+    eng::UiPanel& table = boardDialog(root, "LevelsPanel", 640, 420, "Mission");
     eng::Object& topTitle = *table.object().findChild("Title");
     topTitle.setName("TopTitle");
     auto& levelsTable = table.object().addComponent<LevelsTable>();
@@ -235,7 +235,7 @@ void buildDrawLineScene(eng::World& world) {
     tableScrim.setActive(false);
 
     // Game over: the run so far and the ways on.
-    eng::UiPanel& over = dialog(root, "GameOverPanel", 460, 400, "Time's up!");
+    eng::UiPanel& over = boardDialog(root, "GameOverPanel", 460, 400, "Time's up!");
     eng::Object& o = over.object();
     eng::UiLabel& overCups = statRow(o, "OverCups", 96, "Cups this run", "star", palette::gold, 420);
     eng::UiLabel& overBest = statRow(o, "OverBest", 140, "Best run", "star", palette::accent, 420);
@@ -252,7 +252,7 @@ void buildDrawLineScene(eng::World& world) {
     o.parent()->setActive(false);
 
     // Leave? (the countdown waits while it shows)
-    eng::UiPanel& ask = dialog(root, "ExitConfirm", 460, 250, "Leave the puzzle?");
+    eng::UiPanel& ask = boardDialog(root, "ExitConfirm", 460, 250, "Leave the puzzle?");
     eng::UiLabel& askText = label(ask.object(), "Text", {30, 74, 400, 60}, "Your coins are paid when you leave.",
                                   TextRole::Body, eng::TextAlign::Center);
     askText.color = palette::inkSoft;

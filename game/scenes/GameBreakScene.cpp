@@ -21,7 +21,6 @@
 #include "engine/ui/UiPanel.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/content/Style.hpp"
-#include "game/scenes/Staging.hpp"
 #include "game/content/SynthBank.hpp"
 #include "game/minigames/MiniGameFrame.hpp"
 #include "game/minigames/breaker/Ball.hpp"
@@ -42,6 +41,7 @@
 #include "game/minigames/breaker/ScreenShaker.hpp"
 #include "game/minigames/breaker/partical_destory.hpp"
 #include "game/scenes/LoadingPanel.hpp"
+#include "game/scenes/Staging.hpp"
 
 namespace game {
 
@@ -140,7 +140,8 @@ eng::Object& buildPowerUp(eng::World& world, const std::string& name, const std:
                           PowerUpBase& (*add)(eng::Object&), const Sounds& sounds) {
     eng::Object& p = world.createTemplate(name);
     p.addComponent<eng::MeshRenderer>(
-        eng::MeshBuilder().capsule(0.75f, 3.2f, colour, {.rotation = {0, 0, 90}}).buildShared(), staging::lit(palette::white));
+        eng::MeshBuilder().capsule(0.75f, 3.2f, colour, {.rotation = {0, 0, 90}}).buildShared(),
+        staging::lit(palette::white));
     eng::Object& label = world.createObject("Label", &p);
     label.transform().localPosition = {0, 0, -0.8f};
     auto& caption = label.addComponent<eng::TextRenderer>();
@@ -207,13 +208,16 @@ void buildField(eng::World& world, GameBreakManager& game) {
     eng::Object& top = world.createObject("WallTop");
     top.transform().localPosition = {0, kTop + 0.6f, 0};
     top.addComponent<eng::MeshRenderer>(
-        eng::MeshBuilder().roundedBox({2 * kFieldHalfWidth + 2.4f, 1.2f, 1.6f}, 0.4f, Color::rgb(0xE9D3B4)).buildShared(),
+        eng::MeshBuilder()
+            .roundedBox({2 * kFieldHalfWidth + 2.4f, 1.2f, 1.6f}, 0.4f, Color::rgb(0xE9D3B4))
+            .buildShared(),
         staging::lit(palette::white));
 
     // Walls wound clockwise, so they face into the field; the bottom stays open.
     eng::Object& walls = world.createObject("Walls");
     auto& edge = walls.addComponent<eng::EdgeCollider2D>();
-    edge.points = {{-kFieldHalfWidth, kBottomY}, {-kFieldHalfWidth, kTop}, {kFieldHalfWidth, kTop}, {kFieldHalfWidth, kBottomY}};
+    edge.points = {
+        {-kFieldHalfWidth, kBottomY}, {-kFieldHalfWidth, kTop}, {kFieldHalfWidth, kTop}, {kFieldHalfWidth, kBottomY}};
     edge.restitution = 1;
     edge.friction = 0;
     walls.addComponent<eng::AudioSource>().volume = 0.6f;

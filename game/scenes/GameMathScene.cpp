@@ -33,7 +33,7 @@ eng::Object& screen(eng::Object& root, const std::string& name) {
     return p.object();
 }
 
-eng::Object& dialog(eng::Object& root, const std::string& name, float height, const std::string& title) {
+eng::Object& quizDialog(eng::Object& root, const std::string& name, float height, const std::string& title) {
     eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
     scrim.object().setActive(false);
     eng::UiPanel& card = panel(scrim.object(), "Dialog", {640 - 240, 360 - height / 2, 480, height}, PanelKind::Dialog);
@@ -145,7 +145,7 @@ void buildPlay(eng::Object& root, GameMathController& game) {
 }
 
 void buildResult(eng::Object& root, GameMathController& game) {
-    eng::Object& card = dialog(root, "FailWindow", 420, "Time's up!");
+    eng::Object& card = quizDialog(root, "FailWindow", 420, "Time's up!");
     game.failWindow = *card.parent();
     auto row = [&](const std::string& name, float y, const std::string& caption, const std::string& iconName) {
         icon(card, name + "Icon", {80, y + 4, 40, 40}, iconName);
@@ -167,7 +167,7 @@ void buildResult(eng::Object& root, GameMathController& game) {
 }
 
 void buildExitDialog(eng::Object& root, GameMathController& game) {
-    eng::Object& card = dialog(root, "IsExitWindow", 250, "Stop this game?");
+    eng::Object& card = quizDialog(root, "IsExitWindow", 250, "Stop this game?");
     game.isexitWindow = *card.parent();
     eng::UiLabel& note =
         label(card, "Note", {30, 78, 420, 40}, "Your coins so far are kept", TextRole::Body, eng::TextAlign::Center);

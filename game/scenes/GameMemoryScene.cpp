@@ -71,8 +71,8 @@ eng::UiLabel& value(eng::Object& parent, const std::string& name, float y, const
 }
 
 // A dimmed screen with a dialog card in its middle; returns the card.
-eng::Object& dialog(eng::Object& root, const std::string& name, float height, const std::string& title,
-                    eng::Object*& screen) {
+eng::Object& cardsDialog(eng::Object& root, const std::string& name, float height, const std::string& title,
+                         eng::Object*& screen) {
     eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
     scrim.object().setActive(false);
     screen = &scrim.object();
@@ -120,7 +120,7 @@ void buildInterface(eng::World& world, GameMemeoyController& game) {
 
     // Out of moves, with a video ready: play on?
     eng::Object* adsScreen = nullptr;
-    eng::Object& ads = dialog(root, "GameAds", 300, "Out of moves!", adsScreen);
+    eng::Object& ads = cardsDialog(root, "GameAds", 300, "Out of moves!", adsScreen);
     eng::UiLabel& offer = label(ads, "Offer", {30, 80, 400, 60}, "Watch a short video to get your moves back",
                                 TextRole::Body, eng::TextAlign::Center);
     offer.wrap = true;
@@ -133,7 +133,7 @@ void buildInterface(eng::World& world, GameMemeoyController& game) {
 
     // Game over: the run's score, coins and the best score.
     eng::Object* overScreen = nullptr;
-    eng::Object& over = dialog(root, "GameOver", 400, "Game over", overScreen);
+    eng::Object& over = cardsDialog(root, "GameOver", 400, "Game over", overScreen);
     auto row = [&](const std::string& name, float y, const std::string& caption, const std::string& iconName) {
         if (!iconName.empty()) icon(over, name + "Icon", {60, y + 4, 40, 40}, iconName);
         eng::UiLabel& c = label(over, name + "Caption", {110, y, 180, 48}, caption, TextRole::Body);
@@ -153,7 +153,7 @@ void buildInterface(eng::World& world, GameMemeoyController& game) {
 
     // Leave in the middle of a game?
     eng::Object* exitScreen = nullptr;
-    eng::Object& ask = dialog(root, "GameIsExit", 250, "Leave this game?", exitScreen);
+    eng::Object& ask = cardsDialog(root, "GameIsExit", 250, "Leave this game?", exitScreen);
     eng::UiLabel& note = label(ask, "Note", {30, 76, 400, 50}, "The coins you won so far are kept", TextRole::Body,
                                eng::TextAlign::Center);
     note.color = palette::inkSoft;

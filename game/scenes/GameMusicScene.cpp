@@ -20,7 +20,6 @@
 #include "engine/ui/UiPanel.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/content/Style.hpp"
-#include "game/scenes/Staging.hpp"
 #include "game/content/SynthSongs.hpp"
 #include "game/minigames/MiniGameFrame.hpp"
 #include "game/minigames/guitar/ControlInput.hpp"
@@ -31,6 +30,7 @@
 #include "game/minigames/guitar/StringButton.hpp"
 #include "game/minigames/guitar/TouchControl.hpp"
 #include "game/scenes/LoadingPanel.hpp"
+#include "game/scenes/Staging.hpp"
 
 namespace game {
 

@@ -20,7 +20,6 @@
 #include "engine/ui/UiPanel.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/content/Style.hpp"
-#include "game/scenes/Staging.hpp"
 #include "game/content/SynthBank.hpp"
 #include "game/minigames/MiniGameFrame.hpp"
 #include "game/minigames/zigzag/ZIRBlock.hpp"
@@ -29,6 +28,7 @@
 #include "game/minigames/zigzag/ZIRRemoveAfterTime.hpp"
 #include "game/minigames/zigzag/ZIRTextByPlatform.hpp"
 #include "game/scenes/LoadingPanel.hpp"
+#include "game/scenes/Staging.hpp"
 
 namespace game {
 

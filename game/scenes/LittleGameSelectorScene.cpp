@@ -54,7 +54,7 @@ void (LittleGameSelectorUI::*const kStart[9])() = {
 
 constexpr float kTileW = 300;
 constexpr float kTileH = 230;
-constexpr float kGap = 28;
+constexpr float kTileGap = 28;
 
 // Four small numbered tiles, as the board shows them.
 void paint2048(eng::Object& picture) {
@@ -175,7 +175,7 @@ void buildLittleGameSelectorScene(eng::World& world) {
     const int columns = count > 6 ? 4 : 3;
     const float scale = count > 6 ? 0.9f : 1.0f;
     const int rows = (count + columns - 1) / columns;
-    const float stepX = kTileW * scale + kGap, stepY = kTileH * scale + kGap;
+    const float stepX = kTileW * scale + kTileGap, stepY = kTileH * scale + kTileGap;
     for (int k = 0; k < count; ++k) {
         const int row = k / columns;
         const int inRow = row == rows - 1 ? count - row * columns : columns;

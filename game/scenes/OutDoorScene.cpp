@@ -72,7 +72,6 @@ const Color kRoofs[] = {Color::rgb(0xE4622F), Color::rgb(0x2A9D8F), Color::rgb(0
 const Color kCarPaint[] = {Color::rgb(0xF0525A), Color::rgb(0x4A90C8), Color::rgb(0x2A9D8F), Color::rgb(0xFFFCF5),
                            Color::rgb(0x9B6FD1)};
 
-
 Object& piece(World& world, const std::string& name, TownModels::MeshPtr mesh, Vec3 at, float yaw = 0,
               Object* parent = nullptr) {
     Object& o = world.createObject(name, parent);
@@ -443,7 +442,8 @@ void buildOutDoorScene(World& world) {
     Object& managerObject = world.createObject("PlayerOutDoorManager");
     managerObject.setActive(false);
     auto& manager = managerObject.addComponent<PlayerOutDoorManager>();
-    for (int i = 0; i < DogCatalogue::kCount; ++i) manager._player_move.emplace_back(&buildDog(world, i, hurdles, bank));
+    for (int i = 0; i < DogCatalogue::kCount; ++i)
+        manager._player_move.emplace_back(&buildDog(world, i, hurdles, bank));
     manager._camera = &rig;
     managerObject.setActive(true);
 }

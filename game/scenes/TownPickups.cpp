@@ -24,7 +24,7 @@ using Type = CoinReward::RewardType;
 using eng::Vec3;
 namespace palette = style::palette;
 
-constexpr float kFloatHeight = 0.5f;          // at the height of the dog's body, so running over one takes it
+constexpr float kFloatHeight = 0.5f;    // at the height of the dog's body, so running over one takes it
 constexpr float kReach = 0.35f;         // how close the dog must come
 constexpr float kInnerPavement = 10.5f; // the middle of the pavements round the park
 constexpr float kOuterPavement = 17.5f; // and along the houses
@@ -69,7 +69,8 @@ eng::Object& collectEffect(eng::World& world) {
 // A pickup the dog takes by touch: a trigger the camera's and the taps' rays pass through.
 eng::Object& touchPickup(eng::World& world, const std::string& name, HouseModels::MeshPtr mesh, Vec3 at,
                          eng::Object& parent) {
-    eng::Object& o = staging::piece(world, name, std::move(mesh), {.at = at + Vec3{0, kFloatHeight, 0}, .parent = &parent});
+    eng::Object& o =
+        staging::piece(world, name, std::move(mesh), {.at = at + Vec3{0, kFloatHeight, 0}, .parent = &parent});
     o.setLayer(eng::Layers::kIgnoreRaycast);
     auto& reach = o.addComponent<eng::SphereCollider>();
     reach.radius = kReach;

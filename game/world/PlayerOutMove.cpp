@@ -1,4 +1,3 @@
-#include "game/frame/ScreenRequests.hpp"
 #include "game/world/PlayerOutMove.hpp"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "engine/render/Ray.hpp"
 #include "game/frame/AudioManager.hpp"
 #include "game/frame/GameSaveManager.hpp"
+#include "game/frame/ScreenRequests.hpp"
 #include "game/frame/Singleton.hpp"
 #include "game/frame/ThirdPersonCameraRig.hpp"
 #include "game/ui/UIPaompt.hpp"

@@ -113,7 +113,7 @@ void GameManager::WriteLabels() {
     eng::setText(currentlevel, "Level " + std::to_string(GameDrawLineData::Wantlevel_id));
     eng::ifLive(mission_, [this](Mission& m) {
         eng::setText(missionName,
-                m.missionTitle + "  " + std::to_string(m.rowsNumber) + " x " + std::to_string(m.colsNumber));
+                     m.missionTitle + "  " + std::to_string(m.rowsNumber) + " x " + std::to_string(m.colsNumber));
     });
 }
 

@@ -22,7 +22,6 @@ namespace game::game2048 {
 namespace {
 std::string tileName(int x, int y) { return std::to_string(x) + "_" + std::to_string(y); }
 
-
 constexpr float kTileDepth = -0.2f;
 constexpr float kCellDepth = -0.1f;
 } // namespace

@@ -28,7 +28,6 @@ constexpr const char* kCardTag = "Card";
 constexpr const char* kDestinationTag = "Destination";
 constexpr const char* kShadowTag = "CardShadow";
 
-
 // A turn crosses edge-on at 90 degrees (face up) or 270 (face down): from there the other side shows.
 bool pastEdge(float angle) { return (angle >= 90 && angle < 180) || (angle >= 270 && angle < 360); }
 } // namespace

@@ -41,7 +41,8 @@ void ZIRGameController::onStart() {
     itemDropList.clear();
     for (const ItemDrop& drop : itemDrops)
         for (int i = 0; i < drop.dropChance; ++i) itemDropList.push_back(drop.droppedObject);
-    for (std::size_t i = 0; i < playerObjects.size(); ++i) eng::setActive(playerObjects[i], static_cast<int>(i) == currentPlayer);
+    for (std::size_t i = 0; i < playerObjects.size(); ++i)
+        eng::setActive(playerObjects[i], static_cast<int>(i) == currentPlayer);
     if (eng::Object* p = ShownPlayer()) playerPos = playerPrevPos = p->transform().position();
     if (!cameraObject) cameraObject = world().findWithTag("MainCamera");
     createSection(precreateRoads);
