@@ -198,4 +198,9 @@ eng::TextTable& GameTexts::of(eng::World& world) {
 
 std::string GameTexts::text(eng::World& world, std::string_view term) { return of(world).text(term); }
 
+std::string GameTexts::PickLanguage(std::string_view asked, std::string_view locale) {
+    if (asked == "en" || asked == "de") return std::string(asked);
+    return locale.substr(0, 2) == "de" ? "de" : std::string(eng::TextTable::kEnglish);
+}
+
 } // namespace game

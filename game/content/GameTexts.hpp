@@ -77,6 +77,9 @@ public:
     // The game's table, installed as a World service on first use.
     static eng::TextTable& of(eng::World& world);
     static std::string text(eng::World& world, std::string_view term);
+    // The language to show: the one asked for when given, else the environment's locale
+    // ("de_DE.UTF-8" is German) when the table has it, else English.
+    static std::string PickLanguage(std::string_view asked, std::string_view locale);
 
     static constexpr std::array<std::string_view, 25> kTerms{
         term::GameTitle,      term::SplashTagline,  term::MenuTagline,    term::MenuPlay,       term::MenuShop,

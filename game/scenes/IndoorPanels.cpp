@@ -38,6 +38,7 @@ constexpr int kDialogSortOrder = 30;
 constexpr int kPromptSortOrder = 40;
 constexpr int kGuideSortOrder = 9; // under the top bar, which stays usable
 constexpr float kMargin = 24;
+constexpr float kCardHeight = 230; // a guide card: four lines of text and its button
 constexpr const char* kHudName = "IndoorHud";
 
 // The tools in panel order, with their sprites and the names their drops are known by.
@@ -85,10 +86,10 @@ void onClick(eng::UiButton& b, T& target, void (T::*method)()) {
 
 Object& buildOverview(World& world, Object& hud) {
     Object& main = layer(hud, "UIMain");
-    eng::UiPanel& pill = panel(main, "Hint", {0, 0, 560, 56}, PanelKind::Pill);
+    eng::UiPanel& pill = panel(main, "Hint", {0, 0, 720, 56}, PanelKind::Pill);
     at(pill, {0.5f, 1}, {0, -kMargin - 28});
     icon(pill.object(), "Paw", {14, 8, 40, 40}, "paw", palette::primary);
-    label(pill.object(), "Text", {62, 0, 484, 56}, text(world, term::OverviewHint), TextRole::Title,
+    label(pill.object(), "Text", {62, 0, 644, 56}, text(world, term::OverviewHint), TextRole::Title,
           eng::TextAlign::Center);
     return main;
 }
@@ -162,8 +163,8 @@ Object& buildDogPanel(World& world, Object& hud) {
     // Who: the name, the info card's button and the energy bar.
     eng::UiPanel& card = panel(root, "NameCard", {kMargin, 100, 340, 132}, PanelKind::Card);
     Object& c = card.object();
-    player._label_name = &label(c, "Name", {18, 10, 200, 44}, "", TextRole::Heading);
-    onClick(button(c, "ButtonInfo", {226, 14, 100, 40}, text(world, term::PanelInfo), ButtonKind::Accent, "paw"),
+    player._label_name = &label(c, "Name", {18, 10, 184, 44}, "", TextRole::Heading);
+    onClick(button(c, "ButtonInfo", {206, 14, 120, 40}, text(world, term::PanelInfo), ButtonKind::Accent, "paw"),
             player, &UIPLayer::ShowInfo);
     label(c, "EnergyCaption", {18, 62, 200, 26}, text(world, term::PanelEnergy), TextRole::Body).color =
         palette::inkSoft;
@@ -361,12 +362,12 @@ void buildPromptLayerOn(World& world) {
     at(out, {0.5f, 0}, {0, -80});
     auto& in = world.createObject("In", &notice).addComponent<eng::UiWidget>();
     at(in, {0.5f, 0}, {0, 140});
-    eng::UiPanel& bg = panel(notice, "Bg", {0, 0, 620, 76}, PanelKind::Pill);
+    eng::UiPanel& bg = panel(notice, "Bg", {0, 0, 760, 76}, PanelKind::Pill);
     at(bg, {0.5f, 0}, {0, -80});
     bg.color = palette::primary;
     bg.raycastTarget = false;
     icon(bg.object(), "NoticeBone", {16, 10, 56, 56}, "bone");
-    label(bg.object(), "Text", {80, 0, 524, 76}, text(world, term::NextDayRefused), TextRole::Title).color =
+    label(bg.object(), "Text", {80, 0, 664, 76}, text(world, term::NextDayRefused), TextRole::Title).color =
         palette::white;
     auto& slide = bg.object().addComponent<eng::UiTween>();
     slide.property = eng::UiTween::Property::Position;
@@ -400,7 +401,7 @@ void buildGuide(World& world, Object* fingerTarget) {
         const bool overview = n <= 2;
         const float width = overview ? 600 : 400;
         Object& holder = finger ? layer(root, "Guide5Space") : root;
-        eng::UiPanel& card = panel(holder, "Guide" + std::to_string(n), {0, 0, width, 190}, PanelKind::Dialog);
+        eng::UiPanel& card = panel(holder, "Guide" + std::to_string(n), {0, 0, width, kCardHeight}, PanelKind::Dialog);
         Object* content = &card.object();
         if (finger) {
             card.stretch();
@@ -408,25 +409,25 @@ void buildGuide(World& world, Object* fingerTarget) {
             card.shadowColor = card.shadowColor.withAlpha(0);
             card.borderWidth = 0;
             card.raycastTarget = false;
-            eng::UiPanel& bubble = panel(card.object(), "Bubble", {0, 0, width, 190}, PanelKind::Dialog);
+            eng::UiPanel& bubble = panel(card.object(), "Bubble", {0, 0, width, kCardHeight}, PanelKind::Dialog);
             content = &bubble.object();
-            at(bubble, {0, 1}, {kMargin + width * 0.5f, -kMargin - 64 - 16 - 95});
+            at(bubble, {0, 1}, {kMargin + width * 0.5f, -kMargin - 64 - 16 - kCardHeight * 0.5f});
             eng::UiImage& hand = icon(card.object(), "Finger", {0, 0, 96, 96}, "finger");
             hand.pivot = {0.5f, 0.05f}; // the fingertip
             hand.setAnchor({0.5f, 0.5f});
             hand.raycastTarget = false;
         } else if (overview) {
-            at(card, {0.5f, 1}, {0, -kMargin - 56 - 16 - 95});
+            at(card, {0.5f, 1}, {0, -kMargin - 56 - 16 - kCardHeight * 0.5f});
         } else {
-            at(card, {0, 1}, {kMargin + width * 0.5f, -kMargin - 64 - 16 - 95});
+            at(card, {0, 1}, {kMargin + width * 0.5f, -kMargin - 64 - 16 - kCardHeight * 0.5f});
         }
         Object& c = card.object();
         icon(*content, "Paw", {26, 26, 72, 72}, "paw", palette::primary);
         eng::UiLabel& words =
-            label(*content, "Text", {116, 22, width - 140, 92}, text(world, term::GuideCards[n]), TextRole::Title);
+            label(*content, "Text", {116, 22, width - 140, 132}, text(world, term::GuideCards[n]), TextRole::Title);
         words.wrap = true;
-        onClick(button(*content, "ButtonTapNext", {width - 200, 122, 176, 52}, text(world, term::GuideNext),
-                       ButtonKind::Primary),
+        onClick(button(*content, "ButtonTapNext", {width - 200, kCardHeight - 68, 176, 52},
+                       text(world, term::GuideNext), ButtonKind::Primary),
                 guide, &UIGuide::ButtonTapNext);
         c.setActive(false);
         guide.guides[static_cast<std::size_t>(n)] = &c;

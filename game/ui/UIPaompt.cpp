@@ -37,7 +37,7 @@ void load(const std::string& scene) {
 }
 
 // Shown and in its animation; shown with nothing moving it would be a badge stuck on screen.
-bool busy(eng::Object& o, eng::UiWidget& w) { return o.activeSelf() && eng::tween::isTweening(w); }
+bool busy(eng::Object& o) { return o.activeSelf() && eng::tween::isTweening(o); }
 } // namespace
 
 const char* UIPaompt::TagName(int showtag) {
@@ -98,7 +98,7 @@ void UIPaompt::setLayerPart(const char* name, bool on) {
 void UIPaompt::ShowPrompt(int showtag, float show_value) {
     eng::Object* badge = child(prompt, TagName(showtag));
     eng::UiWidget* w = badge ? widgetOf(*badge) : nullptr;
-    if (!w || busy(*badge, *w)) return;
+    if (!w || busy(*badge)) return;
     badge->setActive(true);
     w->setScale({0, 0});
     w->setPosition({0, 0});
