@@ -37,7 +37,7 @@ eng::TextTable::Texts english() {
         {"topbar.day", "Day"},
         {"topbar.next_day", "Next day"},
         // The living room's panels, prompts and guide, and the talking room.
-        {"Day", "Day"},
+        {"Day", "days"},
         {"indoor.overview_hint", "Tap a dog to look after it"},
         {"indoor.energy", "Energy"},
         {"indoor.info", "Info"},
@@ -126,7 +126,7 @@ eng::TextTable::Texts german() {
         {"topbar.day", "Tag"},
         {"topbar.next_day", "N\u00e4chster Tag"},
         // The living room's panels, prompts and guide, and the talking room.
-        {"Day", "Tag"},
+        {"Day", "Tage"},
         {"indoor.overview_hint", "Tippe auf einen Hund, um ihn zu pflegen"},
         {"indoor.energy", "Energie"},
         {"indoor.info", "Info"},
