@@ -8,6 +8,7 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiDragItem.hpp"
+#include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiLabel.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/content/GameTexts.hpp"
@@ -21,6 +22,7 @@
 #include "game/scenes/GameScenes.hpp"
 #include "game/scenes/IndoorPanels.hpp"
 #include "game/ui/UIBackKey.hpp"
+#include "game/ui/UICoinCounter.hpp"
 #include "game/ui/UIGuide.hpp"
 #include "game/ui/UIIndoorManager.hpp"
 #include "game/ui/UIPLayer.hpp"
@@ -378,6 +380,30 @@ TEST(IndoorLayout, NoTextWiderThanItsBox) {
             }
             EXPECT_GT(checked, 2);
         }
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// Coins gained count up on the top bar's counter while a few coins fly into it.
+TEST(UICoinCounter, GainsCountUpAndCoinsFly) {
+    Room r;
+    eng::UiLabel& counter = *r.w->find("CoinLabel")->getComponent<eng::UiLabel>();
+    const int before = save().getCurrentCoin();
+    save().AddCurrentCoin(60);
+    r.w.step(6);
+    const int midway = std::stoi(counter.text);
+    EXPECT_GT(midway, before);
+    EXPECT_LT(midway, before + 60);
+    int flying = 0;
+    for (eng::Object* o : r.w->find("Coins")->children()) flying += o->name() == "FlyingCoin";
+    EXPECT_EQ(flying, UICoinCounter::kFlyingCoins);
+    r.w.advance(1.2);
+    EXPECT_EQ(counter.text, std::to_string(before + 60));
+    EXPECT_EQ(r.w->find("FlyingCoin"), nullptr) << "the coins are gone once they land";
 }
 
 } // namespace
