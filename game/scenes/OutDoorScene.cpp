@@ -1,4 +1,5 @@
 #include "game/scenes/OutDoorScene.hpp"
+#include "game/scenes/IndoorPanels.hpp"
 
 #include <string>
 #include <vector>
@@ -447,6 +448,7 @@ void buildOutDoorScene(World& world) {
     for (int i = 0; i < kDogCount; ++i) manager._player_move.emplace_back(&buildDog(world, i, hurdles, bank));
     manager._camera = &rig;
     managerObject.setActive(true);
+    buildPromptLayer(world);
 }
 
 } // namespace game
