@@ -24,10 +24,12 @@
 #include "engine/input/InputRecorder.hpp"
 #include "engine/prefs/SaveFolderLock.hpp"
 #include "engine/prefs/SqlitePrefs.hpp"
+#include "engine/text/TextTable.hpp"
 #include "game/ads/AdProviderSetup.hpp"
 #include "game/ads/AnalyticsSetup.hpp"
 #include "game/ads/MoreAppsHandler.hpp"
 #include "game/ads/MoreAppsTypes.hpp"
+#include "game/content/GameTexts.hpp"
 #include "game/content/SynthBank.hpp"
 #include "game/frame/SaveNotice.hpp"
 #include "game/frame/takeScreenShot.hpp"
@@ -40,6 +42,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The locale the environment asks for, by the usual precedence.
+std::string environmentLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return {};
+}
 
 struct Options {
     bool headless = false;
@@ -60,6 +69,7 @@ struct Options {
     int depth = 1;
     std::string moreAppsUrl;
     std::string record;
+    std::string lang;
 };
 
 // Frame times of a --bench run, summarised when the game quits.
@@ -221,6 +231,8 @@ int main(int argc, char** argv) {
             return parseWindowSize(v, w, h);
         }));
     cli.add_flag("--mute", o.mute, "No sound");
+    cli.add_option("--lang", o.lang, "Language of the texts: en or de (default: from LANG and LC_* of the environment)")
+        ->check(CLI::IsMember({"en", "de"}));
     cli.add_option("--ads", o.ads,
                    "Adverts: house (the game's own, after a short load), none, or instant (ready and over at once)")
         ->check(accepts("house, none or instant",
@@ -344,6 +356,7 @@ int main(int argc, char** argv) {
     world.log().info("Sounds and music made in " + std::to_string(synthMs) + " ms");
     game::installAdProvider(world, *game::parseAdMode(o.ads), seed);
     game::registerGameScenes(world);
+    game::GameTexts::of(world).setLanguage(game::GameTexts::PickLanguage(o.lang, environmentLocale()));
     const std::string first = o.styleSheet      ? std::string("Scene_StyleSheet")
                               : o.scene.empty() ? game::firstSceneName()
                                                 : o.scene;

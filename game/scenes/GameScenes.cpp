@@ -19,6 +19,7 @@
 #include "game/scenes/RunnerScene.hpp"
 #include "game/scenes/SplashScene.hpp"
 #include "game/scenes/StoreScene.hpp"
+#include "game/scenes/TalkingScene.hpp"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void registerGameScenes(eng::World& world) {
     world.scenes().add("Scene_Runner", buildRunnerScene);
     world.scenes().add("Scene_OutDoor", buildOutDoorScene);
     world.scenes().add("Scene_ArgumentedReality", buildArgumentedRealityScene);
+    world.scenes().add("Scene_Talking", buildTalkingScene);
 }
 
 std::string firstSceneName() { return "Scene_Splash"; }

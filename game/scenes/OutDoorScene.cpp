@@ -1,4 +1,5 @@
 #include "game/scenes/OutDoorScene.hpp"
+#include "game/scenes/IndoorPanels.hpp"
 
 #include <string>
 #include <vector>
@@ -446,6 +447,7 @@ void buildOutDoorScene(World& world) {
         manager._player_move.emplace_back(&buildDog(world, i, hurdles, bank));
     manager._camera = &rig;
     managerObject.setActive(true);
+    buildPromptLayer(world);
 }
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/frame/UISetting.hpp"
 #include "game/scenes/LoadingPanel.hpp"
 #include "game/scenes/SettingsPanel.hpp"
+#include "game/ui/UICoinCounter.hpp"
 
 namespace game {
 
@@ -92,6 +93,7 @@ void buildTopBar(eng::World& world) {
     eng::UiButton& coinButton =
         iconButton(coins.object(), "ButtonCoin", {190, kBarHeight * 0.5f}, "play", ButtonKind::Accent, 46);
     coinButton.addListener(bar, &UIControl::ButtonCoin);
+    coins.object().addComponent<UICoinCounter>().counter = &coinLabel;
 
     // Level on a star, then the day and the experience bar towards the next level.
     eng::UiPanel& progress = panel(root, "Progress", {336, kBarTop, 300, kBarHeight}, PanelKind::Pill);
