@@ -234,6 +234,8 @@ void SkySystem::apply() {
     for (const auto& m : moons)
         if (eng::Object* moon = m.get()) moon->setActive(discShows && look_.night);
     const eng::Object* followed = player.get();
+    if (!followed && paintCameraSky)
+        if (const eng::Camera* camera = eng::Camera::main(world())) followed = &camera->object();
     const auto drive = [&](const std::vector<eng::Ref<eng::ParticleEmitter>>& emitters, float strength, float rate) {
         for (const auto& ref : emitters) {
             eng::ParticleEmitter* e = ref.get();

@@ -43,7 +43,7 @@ public:
     std::vector<eng::Ref<eng::ParticleEmitter>> snow;
     float rainRate = 70, snowRate = 30; // particles a second per emitter at full strength
     bool paintCameraSky = false;        // outdoors: the cameras that clear to the sky
-    eng::Ref<eng::Object> player;       // outdoors: the weather falls around it
+    eng::Ref<eng::Object> player;       // outdoors: the weather falls around it (else the main camera)
 
     // What the game asks of it.
     void ChangeWeather(int id);
