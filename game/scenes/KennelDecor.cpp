@@ -15,6 +15,7 @@
 #include "game/content/KennelModels.hpp"
 #include "game/content/Style.hpp"
 #include "game/content/SynthBank.hpp"
+#include "game/frame/AudioManager.hpp"
 #include "game/house/DogHouse.hpp"
 #include "game/house/DogHouseManager.hpp"
 #include "game/house/UIReplaceFurintureDogHouse.hpp"
@@ -160,6 +161,7 @@ UIReplaceFurnitureHouse& buildHousePanel(World& world) {
     ui._expreiencenum = h.level;
     ui._kind_sprite = h.marker;
     dialog.object().setActive(false);
+    scrim.object().setActive(false); // shown with the panel; never in the way of taps before
     return ui;
 }
 
@@ -182,6 +184,7 @@ void buildKennelPanel(World& world, UIReplaceFurnitureHouse& housePanel) {
     eng::UiButton& house = button(d, "ButtonHouse", {width * 0.5f - 90, 392, 180, 44}, t(world, "house.title"),
                                   ButtonKind::Secondary);
     house.onClick.add([ref = eng::Ref<UIReplaceFurnitureHouse>(&housePanel)] {
+        AudioManager::PlayButtonClick();
         if (ref) ref->ShowPanel();
     });
     ui._panel = &d;
@@ -190,6 +193,7 @@ void buildKennelPanel(World& world, UIReplaceFurnitureHouse& housePanel) {
     ui._expreiencenum = h.level;
     ui._kind_sprite = h.marker;
     d.setActive(false);
+    scrim.object().setActive(false);
 }
 
 } // namespace

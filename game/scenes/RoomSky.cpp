@@ -20,6 +20,7 @@
 #include "game/content/NightChime.hpp"
 #include "game/content/SkyIcons.hpp"
 #include "game/content/Style.hpp"
+#include "game/frame/AudioManager.hpp"
 #include "game/scenes/Staging.hpp"
 #include "game/sky/DayNightChange.hpp"
 #include "game/sky/SkySystem.hpp"
@@ -175,6 +176,7 @@ void buildNight(World& world) {
     night._panel = &panel.object();
     night._spritebg = &fade;
     night._next_day = NightChime::clip();
+    layer.object().setActive(false); // shown by the night; never in the way of taps before
 }
 
 eng::UiPanel& dialogOn(eng::UiCanvas& canvas, const std::string& name, Vec2 size) {
@@ -217,7 +219,10 @@ void buildWeatherPanels(World& world, bool withButtons) {
     eng::UiPanel& weather = dialogOn(canvas, "PanelWeather", {640, 420});
     label(weather.object(), "Title", {28, 18, 400, 44}, t(world, "weather.title"), TextRole::Heading);
     iconButton(weather.object(), "ButtonClose", {596, 42}, "close", ButtonKind::Danger, 48)
-        .addListener(ui, &UIWeather::Hide);
+        .onClick.add([ref = eng::Ref<UIWeather>(&ui)] {
+            AudioManager::PlayButtonClick();
+            if (ref) ref->Hide();
+        });
     struct Choice {
         int id;
         const char* picture;
@@ -250,7 +255,10 @@ void buildWeatherPanels(World& world, bool withButtons) {
     eng::UiPanel& time = dialogOn(canvas, "PanelTime", {640, 460});
     label(time.object(), "Title", {28, 18, 400, 44}, t(world, "time.title"), TextRole::Heading);
     iconButton(time.object(), "ButtonClose", {596, 42}, "close", ButtonKind::Danger, 48)
-        .addListener(ui, &UIWeather::Hide);
+        .onClick.add([ref = eng::Ref<UIWeather>(&ui)] {
+            AudioManager::PlayButtonClick();
+            if (ref) ref->Hide();
+        });
     eng::UiImage& back = icon(time.object(), "ImageBack", {170, 76, 300, 150}, "sky_band1");
     eng::UiSlider& slider = style::slider(time.object(), "SliderTime", {40, 248, 560, 40}, 0.5f);
     slider.onValueChanged.add([ref = eng::Ref<UIWeather>(&ui)](float) {

@@ -6,6 +6,7 @@
 #include "engine/ui/UiSlider.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "game/ads/MobileAdsManager.hpp"
+#include "game/frame/AudioManager.hpp"
 #include "game/frame/PrefsKey.hpp"
 #include "game/sky/SkySystem.hpp"
 
@@ -81,6 +82,7 @@ void UIWeather::showToggle(const std::vector<eng::Ref<eng::UiToggle>>& toggles, 
 }
 
 void UIWeather::ShowWeather() {
+    AudioManager::PlayButtonClick();
     setActive(Panel_Common, false);
     setActive(Panel_Weather, true);
     showToggle(WeatherToggles, ToggleIndex(PrefsKey::WeatherID()));
@@ -88,6 +90,7 @@ void UIWeather::ShowWeather() {
 }
 
 void UIWeather::ShowTime() {
+    AudioManager::PlayButtonClick();
     setActive(Panel_Common, false);
     setActive(Panel_Time, true);
     float hours = 0;
