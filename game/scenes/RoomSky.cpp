@@ -41,7 +41,8 @@ constexpr int kSkyButtonsSortOrder = 9;
 constexpr int kWeatherSortOrder = 25;
 constexpr int kNightSortOrder = 60;
 constexpr float kWindowFrame = 0.07f;
-constexpr int kSkyBands = 4;
+constexpr int kWindowBands = 4;
+constexpr int kBackdropBands = 8; // the doorway's sky is tall: finer steps
 constexpr float kWindowGround = 0.26f;   // the share of a window pane the ground takes
 constexpr float kBackdropGround = 0.38f; // as the doorway's backdrop paints its lawn
 constexpr float kRainSpeed = 3.2f;
@@ -124,11 +125,12 @@ void opening(World& world, SkySystem& sky, const SkyOpening& at, int index) {
     const float z = window ? 0.0f : -0.012f;
     const float groundH = h * (window ? kWindowGround : kBackdropGround);
     const float skyH = h - groundH;
-    const float bandH = skyH / kSkyBands;
-    for (int b = 0; b < kSkyBands; ++b) {
+    const int bands = window ? kWindowBands : kBackdropBands;
+    const float bandH = skyH / static_cast<float>(bands);
+    for (int b = 0; b < bands; ++b) {
         const float y = bottom + h - bandH * (static_cast<float>(b) + 0.5f);
         sky.skyBands.emplace_back(&flat(world, root, "SkyBand" + std::to_string(b), {w, bandH + 0.002f}, {0, y, z}));
-        sky.skyBandHeights.push_back((static_cast<float>(b) + 0.5f) / kSkyBands);
+        sky.skyBandHeights.push_back((static_cast<float>(b) + 0.5f) / static_cast<float>(bands));
     }
     sky.grounds.emplace_back(&flat(world, root, "Ground", {w, groundH}, {0, bottom + groundH * 0.5f, z - 0.001f}));
     if (window) {

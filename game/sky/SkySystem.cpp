@@ -94,7 +94,7 @@ SkyLook SkySystem::LookAt(float hours, const WeatherPreset& w, Season season) {
     const Color groundNight = snowy ? Color::rgb(0x6F7E9E) : Color::rgb(0x1E3A36);
     look.ground = eng::lerp(eng::lerp(groundNight, ground, day), greyBottom, w.fog * 0.6f);
 
-    const float cover = 1 - 0.55f * w.cloud - 0.2f * w.fog;
+    const float cover = 1 - 0.65f * w.cloud - 0.2f * w.fog;
     if (look.night) {
         look.sunEuler = {40 - 15 * e, 25, 0}; // the moon, high while the night is deep
         look.sunColor = Color::rgb(0xA8B8EC);
@@ -110,6 +110,7 @@ SkyLook SkySystem::LookAt(float hours, const WeatherPreset& w, Season season) {
     }
     const Color dull = look.night ? Color::rgb(0x6A7490) : Color::rgb(0xD8DEE6);
     look.ambientColor = eng::lerp(look.ambientColor, dull, std::max(w.cloud, w.fog) * 0.7f);
+    look.ambientIntensity *= 1 - 0.18f * w.cloud;
     if (season == Season::Winter) look.ambientColor = eng::lerp(look.ambientColor, Color::rgb(0xDCE8FF), 0.35f);
     return look;
 }

@@ -52,6 +52,17 @@ struct Room {
         return image;
     }
     game::SkySystem& sky() { return *game::SkySystem::instance; }
+    // A close look at the left window, as a player leaning in would see it.
+    void lookAtTheWindow() {
+        eng::Object& o = w->createObject("WindowView");
+        auto& c = o.addComponent<eng::Camera>();
+        c.fieldOfView = 40;
+        c.depth = 50;
+        o.transform().setPosition({-2.6f, 1.55f, 2.2f});
+        o.transform().lookAt({-3.55f, 1.8f, 4.48f});
+        o.setTag("MainCamera");
+        w.step();
+    }
     // The overview's picture of a point of the room.
     eng::Vec3 onScreen(eng::Vec3 p) { return eng::Camera::main(w.world())->worldToScreenPoint(p); }
 };
@@ -122,11 +133,15 @@ TEST(RoomSky, RainAndSnowFallInTheWindows) {
         EXPECT_EQ(rain.sky().Weather(), 7);
         EXPECT_GT(rain.sky().look().rain, 0.9f);
         springGround = around(rain, rain.picture("sky-rain.png"), ground, 3);
+        rain.lookAtTheWindow();
+        rain.picture("sky-rain-window.png");
     }
     Room snow(9, {2026, 1, 15, 11, 0, 0});
     EXPECT_EQ(snow.sky().CurrentSeason(), game::Season::Winter);
     EXPECT_GT(snow.sky().look().snow, 0.9f);
     winterGround = around(snow, snow.picture("sky-snow.png"), ground, 3);
+    snow.lookAtTheWindow();
+    snow.picture("sky-snow-window.png");
     EXPECT_GT(brightness(winterGround), brightness(springGround) + 0.4f);
 }
 
