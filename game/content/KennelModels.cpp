@@ -262,7 +262,7 @@ void drawKind(P& p, int kindnum, Color c) {
 } // namespace
 
 void KennelModels::addIconsTo(eng::SpriteAtlas& atlas) {
-    static constexpr std::array<const char*, 7> kPrefixes = {"goudiban_", "ditan_", "goumen_", "goupen_food",
+    static constexpr std::array<const char*, 7> kPrefixes = {"goudiban_",    "ditan_", "goumen_",  "goupen_food",
                                                              "goupen_water", "gouwo_", "qiangzhi_"};
     for (int kind = 1; kind <= 7; ++kind)
         for (int v = 0; v < kVariants; ++v) {

@@ -114,7 +114,12 @@ void SkyIcons::addTo(eng::SpriteAtlas& atlas) {
     });
     add(atlas, "sky_storm", s, s, [](P& p) {
         cloud(p, {0.5f, 0.38f}, 1.15f, Color::rgb(0x8D98A6));
-        p.fill(P::polygon({{0.52f, 0.52f}, {0.4f, 0.72f}, {0.5f, 0.72f}, {0.44f, 0.9f}, {0.64f, 0.66f}, {0.54f, 0.66f},
+        p.fill(P::polygon({{0.52f, 0.52f},
+                           {0.4f, 0.72f},
+                           {0.5f, 0.72f},
+                           {0.44f, 0.9f},
+                           {0.64f, 0.66f},
+                           {0.54f, 0.66f},
                            {0.62f, 0.52f}}),
                kSun);
         drops(p, kRain, 2, 0.7f);
@@ -148,10 +153,8 @@ void SkyIcons::addTo(eng::SpriteAtlas& atlas) {
     });
     add(atlas, "sky_moon", s, s, [](P& p) { moon(p, {0.5f, 0.5f}, 0.36f); });
     const Color tops[] = {Color::rgb(0x7FA6DA), Color::rgb(0x4E9BE0), Color::rgb(0x5566B0), Color::rgb(0x0E1A3C)};
-    const Color bottoms[] = {Color::rgb(0xFFC79A), Color::rgb(0xCFEAFB), Color::rgb(0xFF9A62),
-                             Color::rgb(0x2A3B66)};
-    const Color grounds[] = {Color::rgb(0x86C46A), Color::rgb(0x8FD16E), Color::rgb(0x7AA858),
-                             Color::rgb(0x1E3A36)};
+    const Color bottoms[] = {Color::rgb(0xFFC79A), Color::rgb(0xCFEAFB), Color::rgb(0xFF9A62), Color::rgb(0x2A3B66)};
+    const Color grounds[] = {Color::rgb(0x86C46A), Color::rgb(0x8FD16E), Color::rgb(0x7AA858), Color::rgb(0x1E3A36)};
     for (int i = 0; i < 4; ++i)
         add(atlas, "sky_band" + std::to_string(i), 192, 96,
             [i, top = tops[i], bottom = bottoms[i], ground = grounds[i]](P& p) { band(p, top, bottom, ground, i); });

@@ -17,7 +17,7 @@ public:
     static constexpr int kKindCount = 7;
     static constexpr int kVariantCount = 3;
     // The key word of each kind, in kind order.
-    static constexpr std::array<const char*, kKindCount> kKeyWords = {"diban",    "ditan",  "men",     "penfood",
+    static constexpr std::array<const char*, kKindCount> kKeyWords = {"diban",    "ditan", "men",     "penfood",
                                                                       "penwater", "gouwo", "qiangzhi"};
 
     std::vector<eng::Ref<eng::Object>> _diban;

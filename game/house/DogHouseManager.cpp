@@ -81,14 +81,14 @@ void DogHouseManager::turnDoor(int house_tag, float toAngle, std::function<void(
     const float leftShut = d->leftShut, rightShut = d->rightShut;
     const eng::Ref<eng::Object> leftRef(left), rightRef(right);
     const eng::Ref<DogHouseManager> self(this);
-    d->motion = eng::tween::valueTo(
-        *right, d->angle, toAngle, kDoorSeconds,
-        [self, house_tag, leftRef, rightRef, leftShut, rightShut](float a) {
-            setYaw(leftRef.get(), leftShut + a);
-            setYaw(rightRef.get(), rightShut - a);
-            if (DogHouseManager* m = self.get()) m->doors_[static_cast<std::size_t>(house_tag)].angle = a;
-        },
-        {.ease = eng::Ease::InOutQuad, .onComplete = std::move(done)});
+    d->motion = eng::tween::valueTo(*right, d->angle, toAngle, kDoorSeconds,
+                                    [self, house_tag, leftRef, rightRef, leftShut, rightShut](float a) {
+                                        setYaw(leftRef.get(), leftShut + a);
+                                        setYaw(rightRef.get(), rightShut - a);
+                                        if (DogHouseManager* m = self.get())
+                                            m->doors_[static_cast<std::size_t>(house_tag)].angle = a;
+                                    },
+                                    {.ease = eng::Ease::InOutQuad, .onComplete = std::move(done)});
 }
 
 void DogHouseManager::OpenDoor(int house_tag) {
@@ -97,7 +97,8 @@ void DogHouseManager::OpenDoor(int house_tag) {
     AudioManager::PauseMusic();
     if (opendoor) AudioManager::PlaySound(opendoor);
     const eng::Ref<DogHouseManager> self(this);
-    turnDoor(house_tag, kDoorTurn, [self, house_tag] { eng::ifLive(self, [&](DogHouseManager& m) { m.OpenDoorEnd(house_tag); }); });
+    turnDoor(house_tag, kDoorTurn,
+             [self, house_tag] { eng::ifLive(self, [&](DogHouseManager& m) { m.OpenDoorEnd(house_tag); }); });
 }
 
 void DogHouseManager::OpenDoorEnd(int house_tag) {

@@ -124,9 +124,8 @@ void UIReplaceFurintureDogHouse::ChangeDecorationSprite() {
         const int kind = i + 1;
         const auto slot = static_cast<std::size_t>(i);
         if (slot < _decoration_sprites.size() && slot < _Kind_Name.size())
-            eng::ifLive(_decoration_sprites[slot], [&](eng::UiImage& picture) {
-                picture.sprite = _Kind_Name[slot] + std::to_string(page + 1);
-            });
+            eng::ifLive(_decoration_sprites[slot],
+                        [&](eng::UiImage& picture) { picture.sprite = _Kind_Name[slot] + std::to_string(page + 1); });
         eng::Object* cell = slot < _GirdList.size() ? _GirdList[slot].get() : nullptr;
         if (!cell) continue;
         eng::Object* tick = cell->findChild("Right");

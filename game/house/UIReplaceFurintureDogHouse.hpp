@@ -27,8 +27,8 @@ public:
     eng::Ref<eng::UiProgressBar> _expreience;
     eng::Ref<eng::UiLabel> _daynum_label;
     eng::Ref<eng::UiLabel> _expreiencenum;
-    std::vector<std::string> _Kind_Name{"goudiban_", "ditan_", "goumen_", "goupen_food", "goupen_water", "gouwo_",
-                                        "qiangzhi_"};
+    std::vector<std::string> _Kind_Name{"goudiban_",    "ditan_", "goumen_",  "goupen_food",
+                                        "goupen_water", "gouwo_", "qiangzhi_"};
     eng::Ref<eng::UiImage> _kind_sprite;
     std::vector<eng::Ref<eng::UiImage>> _decoration_sprites;
     int current_decoration_tag = 0;

@@ -97,9 +97,8 @@ void UIReplaceFurnitureHouse::ChangeDecorationSprite() {
         marker.sprite = std::string("ExKind") + static_cast<char>('A' + page);
     });
     for (std::size_t i = 0; i < _Kind_Name.size() && i < _decoration_sprites.size(); ++i)
-        eng::ifLive(_decoration_sprites[i], [&](eng::UiImage& picture) {
-            picture.sprite = _Kind_Name[i] + std::to_string(page + 1);
-        });
+        eng::ifLive(_decoration_sprites[i],
+                    [&](eng::UiImage& picture) { picture.sprite = _Kind_Name[i] + std::to_string(page + 1); });
 }
 
 void UIReplaceFurnitureHouse::ChangeCurrentCoin(int coin) { setNumber(_coin_label, coin); }

@@ -55,8 +55,8 @@ void decorate(World& world, Object& kennel, eng::Color roof) {
     house._ditan = {&part(world, kennel, "Rug", KennelModels::Rug(), {0, kPorchTop, kFrontStepZ})};
     house._ditan_m = materials(2);
 
-    Object& door = staging::object(world, "DogHouseDoor", {.at = {0, kPorchTop, KennelModels::kFrontZ - 0.014f},
-                                                           .parent = &kennel});
+    Object& door = staging::object(world, "DogHouseDoor",
+                                   {.at = {0, kPorchTop, KennelModels::kFrontZ - 0.014f}, .parent = &kennel});
     const float hinge = KennelModels::kDoorWidth * 0.5f;
     house._men = {&part(world, door, "Left", KennelModels::DoorLeaf(true), {-hinge, 0, 0}),
                   &part(world, door, "Right", KennelModels::DoorLeaf(false), {hinge, 0, 0})};
@@ -66,8 +66,8 @@ void decorate(World& world, Object& kennel, eng::Color roof) {
         const std::string n = std::to_string(v);
         house._penfood.emplace_back(
             &part(world, kennel, "FoodBowl" + n, KennelModels::FoodBowl(v), {-kBowlX, kPorchTop, kFrontStepZ - 0.04f}));
-        house._penwater.emplace_back(
-            &part(world, kennel, "WaterBowl" + n, KennelModels::WaterBowl(v), {kBowlX, kPorchTop, kFrontStepZ - 0.04f}));
+        house._penwater.emplace_back(&part(world, kennel, "WaterBowl" + n, KennelModels::WaterBowl(v),
+                                           {kBowlX, kPorchTop, kFrontStepZ - 0.04f}));
         house._gouwo.emplace_back(&part(world, kennel, "Bed" + n, KennelModels::Bed(v), {0, kPorchTop, 0}));
     }
     // As built, before the saved picks come: the free variant of everything.
@@ -102,8 +102,7 @@ Header header(World& world, Object& d, float width, const std::string& title, Pa
     eng::UiButton& close = iconButton(d, "ButtonBack", {width - 50, 42}, "close", ButtonKind::Danger, 48);
     close.addListener(ui, &Panel::ButtonBack);
     eng::UiImage& marker = icon(d, "PageMarker", {width * 0.5f - 60, 74, 120, 40}, "ExKindA");
-    eng::UiButton& up =
-        iconButton(d, "ButtonTop", {width * 0.5f - 100, 94}, "arrow_left", ButtonKind::Secondary, 48);
+    eng::UiButton& up = iconButton(d, "ButtonTop", {width * 0.5f - 100, 94}, "arrow_left", ButtonKind::Secondary, 48);
     up.addListener(ui, &Panel::ButtonTop);
     eng::UiButton& down =
         iconButton(d, "ButtonDown", {width * 0.5f + 100, 94}, "arrow_right", ButtonKind::Secondary, 48);
@@ -178,11 +177,11 @@ void buildKennelPanel(World& world, UIReplaceFurnitureHouse& housePanel) {
     const Header h = header(world, d, width, t(world, "kennel.title"), ui);
     for (int kind = 1; kind <= DogHouse::kKindCount; ++kind) {
         const float x = 24 + static_cast<float>(kind - 1) * 158;
-        ui._GirdList.emplace_back(&cell(world, d, kind, x, t(world, "kennel.kind." + std::to_string(kind)), ui,
-                                        ui._decoration_sprites));
+        ui._GirdList.emplace_back(
+            &cell(world, d, kind, x, t(world, "kennel.kind." + std::to_string(kind)), ui, ui._decoration_sprites));
     }
-    eng::UiButton& house = button(d, "ButtonHouse", {width * 0.5f - 90, 392, 180, 44}, t(world, "house.title"),
-                                  ButtonKind::Secondary);
+    eng::UiButton& house =
+        button(d, "ButtonHouse", {width * 0.5f - 90, 392, 180, 44}, t(world, "house.title"), ButtonKind::Secondary);
     house.onClick.add([ref = eng::Ref<UIReplaceFurnitureHouse>(&housePanel)] {
         AudioManager::PlayButtonClick();
         if (ref) ref->ShowPanel();

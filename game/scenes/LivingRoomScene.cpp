@@ -1,5 +1,5 @@
-#include "game/scenes/KennelDecor.hpp"
 #include "game/scenes/LivingRoomScene.hpp"
+#include "game/scenes/KennelDecor.hpp"
 
 #include <memory>
 #include <string>
@@ -51,8 +51,8 @@
 #include "game/scenes/DogShopPanel.hpp"
 #include "game/scenes/RoomGoods.hpp"
 #include "game/scenes/RoomPickups.hpp"
-#include "game/scenes/SceneAudio.hpp"
 #include "game/scenes/RoomSky.hpp"
+#include "game/scenes/SceneAudio.hpp"
 #include "game/scenes/Staging.hpp"
 #include "game/scenes/TopBar.hpp"
 #include "game/world/OutDoorEntry.hpp"

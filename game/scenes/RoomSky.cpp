@@ -42,7 +42,7 @@ constexpr int kWeatherSortOrder = 25;
 constexpr int kNightSortOrder = 60;
 constexpr float kWindowFrame = 0.07f;
 constexpr int kWindowBands = 4;
-constexpr int kBackdropBands = 8; // the doorway's sky is tall: finer steps
+constexpr int kBackdropBands = 8;        // the doorway's sky is tall: finer steps
 constexpr float kWindowGround = 0.26f;   // the share of a window pane the ground takes
 constexpr float kBackdropGround = 0.38f; // as the doorway's backdrop paints its lawn
 constexpr float kRainSpeed = 3.2f;
@@ -63,12 +63,13 @@ eng::MeshRenderer& flat(World& world, Object& parent, const std::string& name, V
 }
 
 eng::MeshRenderer& disc(World& world, Object& parent, const std::string& name, float radius, Color colour, Vec3 at) {
-    Object& o = staging::piece(world, name,
-                               eng::MeshBuilder{}
-                                   .cylinder(radius * 1.25f, 0.002f, colour.withAlpha(0.35f), {.rotation = {90, 0, 0}})
-                                   .cylinder(radius, 0.004f, colour, {.position = {0, 0, -0.002f}, .rotation = {90, 0, 0}})
-                                   .buildShared(),
-                               {.parent = &parent});
+    Object& o =
+        staging::piece(world, name,
+                       eng::MeshBuilder{}
+                           .cylinder(radius * 1.25f, 0.002f, colour.withAlpha(0.35f), {.rotation = {90, 0, 0}})
+                           .cylinder(radius, 0.004f, colour, {.position = {0, 0, -0.002f}, .rotation = {90, 0, 0}})
+                           .buildShared(),
+                       {.parent = &parent});
     o.transform().localPosition = at;
     auto& r = *o.getComponent<eng::MeshRenderer>();
     r.material.unlit = true;
@@ -135,8 +136,8 @@ void opening(World& world, SkySystem& sky, const SkyOpening& at, int index) {
     sky.grounds.emplace_back(&flat(world, root, "Ground", {w, groundH}, {0, bottom + groundH * 0.5f, z - 0.001f}));
     if (window) {
         const float horizon = bottom + groundH;
-        Object& sun = disc(world, root, "Sun", 0.07f, Color::rgb(0xFFE58A), {w * 0.22f, horizon - 0.02f, z - 0.002f})
-                          .object();
+        Object& sun =
+            disc(world, root, "Sun", 0.07f, Color::rgb(0xFFE58A), {w * 0.22f, horizon - 0.02f, z - 0.002f}).object();
         sky.suns.emplace_back(&sun);
         sky.moons.emplace_back(
             &disc(world, root, "Moon", 0.055f, Color::rgb(0xF4F1D0), {-w * 0.25f, bottom + h * 0.78f, z - 0.002f})
@@ -205,16 +206,18 @@ void buildWeatherPanels(World& world, bool withButtons) {
     eng::UiCanvas& canvas = style::canvas(world, "WeatherPanels", kWeatherSortOrder);
     auto& ui = canvas.object().addComponent<UIWeather>();
     if (withButtons) {
-    eng::UiCanvas& buttons = style::canvas(world, "SkyButtons", kSkyButtonsSortOrder);
-    eng::UiButton& openWeather = iconButton(buttons.object(), "ButtonWeather", {0, 0}, "sky_fair", ButtonKind::Secondary, 56);
-    openWeather.setAnchor({1, 0});
-    openWeather.setPosition({-24 - 28, 100 + 28});
-    openWeather.addListener(ui, &UIWeather::ShowWeather);
-    eng::UiButton& openTime = iconButton(buttons.object(), "ButtonTime", {0, 0}, "sky_clock", ButtonKind::Secondary, 56);
-    openTime.setAnchor({1, 0});
-    openTime.setPosition({-24 - 28 - 68, 100 + 28});
-    openTime.addListener(ui, &UIWeather::ShowTime);
-    ui.Panel_Common = &buttons.object();
+        eng::UiCanvas& buttons = style::canvas(world, "SkyButtons", kSkyButtonsSortOrder);
+        eng::UiButton& openWeather =
+            iconButton(buttons.object(), "ButtonWeather", {0, 0}, "sky_fair", ButtonKind::Secondary, 56);
+        openWeather.setAnchor({1, 0});
+        openWeather.setPosition({-24 - 28, 100 + 28});
+        openWeather.addListener(ui, &UIWeather::ShowWeather);
+        eng::UiButton& openTime =
+            iconButton(buttons.object(), "ButtonTime", {0, 0}, "sky_clock", ButtonKind::Secondary, 56);
+        openTime.setAnchor({1, 0});
+        openTime.setPosition({-24 - 28 - 68, 100 + 28});
+        openTime.addListener(ui, &UIWeather::ShowTime);
+        ui.Panel_Common = &buttons.object();
     }
 
     // Weather: the toggle at index i stands for weather id i; ids 2 to 4 are reached through 1.
@@ -229,7 +232,7 @@ void buildWeatherPanels(World& world, bool withButtons) {
         int id;
         const char* picture;
     };
-    const Choice choices[] = {{11, "sky_auto"}, {0, "sky_sun"},  {1, "sky_fair"},  {5, "sky_cloud"},   {6, "sky_rain"},
+    const Choice choices[] = {{11, "sky_auto"}, {0, "sky_sun"},  {1, "sky_fair"},     {5, "sky_cloud"}, {6, "sky_rain"},
                               {7, "sky_storm"}, {8, "sky_snow"}, {9, "sky_blizzard"}, {10, "sky_fog"}};
     ui.WeatherToggles.resize(kAutoWeatherId + 1);
     for (std::size_t i = 0; i < std::size(choices); ++i) {
@@ -237,18 +240,19 @@ void buildWeatherPanels(World& world, bool withButtons) {
         const float x = 28 + static_cast<float>(i % 3) * 200, y = 84 + static_cast<float>(i / 3) * 104;
         eng::UiToggle& toggle = choice(weather.object(), "Weather" + std::to_string(c.id), {x, y, 188, 92}, c.picture,
                                        t(world, "weather." + std::to_string(c.id)));
-        toggle.onValueChanged.add([ref = eng::Ref<UIWeather>(&ui), tog = eng::Ref<eng::UiToggle>(&toggle), id = c.id](bool on) {
-            if (!ref) return;
-            // A switch stays on until another is chosen.
-            if (!on) {
-                eng::ifLive(tog, [](eng::UiToggle& x) { x.setIsOn(true, false); });
-                return;
-            }
-            if (id == kAutoWeatherId)
-                ref->AutoWeather();
-            else
-                ref->SetWeatherID(id);
-        });
+        toggle.onValueChanged.add(
+            [ref = eng::Ref<UIWeather>(&ui), tog = eng::Ref<eng::UiToggle>(&toggle), id = c.id](bool on) {
+                if (!ref) return;
+                // A switch stays on until another is chosen.
+                if (!on) {
+                    eng::ifLive(tog, [](eng::UiToggle& x) { x.setIsOn(true, false); });
+                    return;
+                }
+                if (id == kAutoWeatherId)
+                    ref->AutoWeather();
+                else
+                    ref->SetWeatherID(id);
+            });
         ui.WeatherToggles[static_cast<std::size_t>(c.id)] = &toggle;
     }
     ui.Panel_Weather = weather.object().parent();

@@ -29,10 +29,10 @@ struct SkyKey {
 };
 // The clear sky through a day.
 constexpr SkyKey kSkyKeys[] = {
-    {0, Color::rgb(0x0B1634), Color::rgb(0x1F2F57)},    {5, Color::rgb(0x0E1A3C), Color::rgb(0x26375F)},
-    {6.5f, Color::rgb(0x6F8FC8), Color::rgb(0xFFB684)}, {9, Color::rgb(0x5FA8E6), Color::rgb(0xD7EEFB)},
+    {0, Color::rgb(0x0B1634), Color::rgb(0x1F2F57)},     {5, Color::rgb(0x0E1A3C), Color::rgb(0x26375F)},
+    {6.5f, Color::rgb(0x6F8FC8), Color::rgb(0xFFB684)},  {9, Color::rgb(0x5FA8E6), Color::rgb(0xD7EEFB)},
     {16.5f, Color::rgb(0x5FA8E6), Color::rgb(0xD7EEFB)}, {19.3f, Color::rgb(0x4E5FAE), Color::rgb(0xFF9A62)},
-    {21, Color::rgb(0x0E1A3C), Color::rgb(0x26375F)},  {24, Color::rgb(0x0B1634), Color::rgb(0x1F2F57)},
+    {21, Color::rgb(0x0E1A3C), Color::rgb(0x26375F)},    {24, Color::rgb(0x0B1634), Color::rgb(0x1F2F57)},
 };
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

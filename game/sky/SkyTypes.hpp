@@ -36,7 +36,7 @@ inline constexpr int kAutoWeatherId = 11;
 struct SkyLook {
     eng::Color skyTop;
     eng::Color skyBottom;
-    eng::Color ground; // what lies outside: lawn, or snow in winter
+    eng::Color ground;            // what lies outside: lawn, or snow in winter
     eng::Vec3 sunEuler{50, 0, 0}; // the light's pitch and yaw in degrees
     eng::Color sunColor;
     float sunIntensity = 0;

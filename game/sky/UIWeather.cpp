@@ -28,7 +28,8 @@ void sky(Fn&& fn) {
 }
 
 void showBanner() {
-    eng::ifLive(MobileAdsManager::Instance, [](MobileAdsManager& ads) { ads.ShowBannerAds(BannerAnchor::LowerCenter); });
+    eng::ifLive(MobileAdsManager::Instance,
+                [](MobileAdsManager& ads) { ads.ShowBannerAds(BannerAnchor::LowerCenter); });
 }
 
 } // namespace
@@ -151,7 +152,8 @@ void UIWeather::ChangeTimeSlider() {
 void UIWeather::ChangeTimeClick(int index) {
     // Applied here rather than through the slider's callback, which stays quiet when the
     // slider already stands there.
-    eng::ifLive(sliderTime, [index](eng::UiSlider& slider) { slider.setValue(PresetHours(index) / kHoursPerDay, false); });
+    eng::ifLive(sliderTime,
+                [index](eng::UiSlider& slider) { slider.setValue(PresetHours(index) / kHoursPerDay, false); });
     ChangeTimeSlider();
 }
 

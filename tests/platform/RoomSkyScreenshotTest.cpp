@@ -110,8 +110,8 @@ TEST(RoomSky, TheWindowsAndTheLightFollowTheTimeOfDay) {
     const struct {
         float hours;
         const char* file;
-    } times[] = {{7.5f, "sky-morning.png"}, {12.5f, "sky-noon.png"}, {18.8f, "sky-evening.png"},
-                 {23.0f, "night-room.png"}};
+    } times[] = {
+        {7.5f, "sky-morning.png"}, {12.5f, "sky-noon.png"}, {18.8f, "sky-evening.png"}, {23.0f, "night-room.png"}};
     float sky[4], floor[4];
     for (int i = 0; i < 4; ++i) {
         r.sky().SetTimeOfDay(times[i].hours);

@@ -55,12 +55,12 @@ TEST(DogHouse, LooksUpNamesAndPricesByKind) {
 struct KeyStep {
     const char* name;
     int kennel;
-    int coins;   // before the step
-    bool buy;    // else select
+    int coins; // before the step
+    bool buy;  // else select
     int kind, v;
     int coinsAfter;
-    int buyFlag;    // "buy" + K + W + v
-    int selected;   // "select" + K + W
+    int buyFlag;  // "buy" + K + W + v
+    int selected; // "select" + K + W
 };
 
 class KennelKeys : public ::testing::TestWithParam<KeyStep> {};
@@ -91,15 +91,14 @@ TEST_P(KennelKeys, OneKennelsPurchaseOrPickNeverShowsInTheOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DogHouse, KennelKeys,
-    ::testing::Values(KeyStep{"BuyWithExactlyThePrice", 0, 400, true, 5, 1, 0, 1, 1},
-                      KeyStep{"BuyInTheSecondKennel", 1, 1000, true, 5, 2, 400, 1, 2},
-                      KeyStep{"OneCoinShortBuysNothing", 0, 599, true, 5, 2, 599, -1, 0},
-                      KeyStep{"ALockedVariantCannotBePicked", 1, 1000, false, 5, 1, 1000, -1, 0},
-                      KeyStep{"TheFreeVariantCanBePicked", 0, 50, false, 6, 0, 50, 1, 0},
-                      KeyStep{"BuyingAWallPaysForIt", 1, 650, true, 7, 2, 50, 1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DogHouse, KennelKeys,
+                         ::testing::Values(KeyStep{"BuyWithExactlyThePrice", 0, 400, true, 5, 1, 0, 1, 1},
+                                           KeyStep{"BuyInTheSecondKennel", 1, 1000, true, 5, 2, 400, 1, 2},
+                                           KeyStep{"OneCoinShortBuysNothing", 0, 599, true, 5, 2, 599, -1, 0},
+                                           KeyStep{"ALockedVariantCannotBePicked", 1, 1000, false, 5, 1, 1000, -1, 0},
+                                           KeyStep{"TheFreeVariantCanBePicked", 0, 50, false, 6, 0, 50, 1, 0},
+                                           KeyStep{"BuyingAWallPaysForIt", 1, 650, true, 7, 2, 50, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DogHouse, BoughtVariantsArePickedAndPaintedAndNeverPaidTwice) {
     Kennels k;

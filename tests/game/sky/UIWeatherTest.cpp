@@ -60,10 +60,10 @@ struct Weather {
 
 struct StartCase {
     const char* name;
-    int storedId;      // -1: nothing stored
-    int storedAuto;    // the raw "IsAutoWeather" value, -1: nothing stored
-    int weather;       // the sky's weather after the start
-    bool automatic;    // the sky's automatic weather after the start
+    int storedId;   // -1: nothing stored
+    int storedAuto; // the raw "IsAutoWeather" value, -1: nothing stored
+    int weather;    // the sky's weather after the start
+    bool automatic; // the sky's automatic weather after the start
     bool winter;
     bool seasonCycle;
 };
@@ -167,8 +167,8 @@ TEST(UIWeather, ATimeOfDayFallsInItsBand) {
     const struct {
         float hours;
         int band;
-    } cases[] = {{0.24f, 3}, {5.99f, 3}, {6, 0}, {10.99f, 0}, {11, 1}, {14.99f, 1},
-                 {15, 2},    {19.99f, 2}, {20, 3}, {23.9f, 3}};
+    } cases[] = {{0.24f, 3},  {5.99f, 3}, {6, 0},      {10.99f, 0}, {11, 1},
+                 {14.99f, 1}, {15, 2},    {19.99f, 2}, {20, 3},     {23.9f, 3}};
     for (const auto& c : cases) EXPECT_EQ(UIWeather::TimeBand(c.hours), c.band) << c.hours;
     const struct {
         int index;
