@@ -167,12 +167,13 @@ UIReplaceFurnitureHouse& buildHousePanel(World& world) {
 void buildKennelPanel(World& world, UIReplaceFurnitureHouse& housePanel) {
     eng::UiCanvas& canvas = style::canvas(world, "KennelPanel", kPanelSortOrder);
     auto& ui = canvas.object().addComponent<UIReplaceFurintureDogHouse>();
-    // "Camera" is the panel's own layer: it dims the room and keeps taps off it.
-    eng::UiPanel& scrim = backdrop(canvas.object(), "Camera", palette::scrim);
-    const float width = 1150;
-    eng::UiPanel& dialog = panel(scrim.object(), "Panel", {0, 0, width, 450}, PanelKind::Dialog);
-    dialog.setAnchor({0.5f, 0.5f});
-    dialog.setPosition({0, 0});
+    // "Camera" is the panel's own layer: it keeps taps off the room, which stays in view above
+    // the panel so the kennel is seen changing.
+    eng::UiPanel& scrim = backdrop(canvas.object(), "Camera", palette::scrim.withAlpha(0.12f));
+    const float width = 1150, height = 450;
+    eng::UiPanel& dialog = panel(scrim.object(), "Panel", {0, 0, width, height}, PanelKind::Dialog);
+    dialog.setAnchor({0.5f, 1});
+    dialog.setPosition({0, -height * 0.5f - 16});
     Object& d = dialog.object();
     const Header h = header(world, d, width, t(world, "kennel.title"), ui);
     for (int kind = 1; kind <= DogHouse::kKindCount; ++kind) {

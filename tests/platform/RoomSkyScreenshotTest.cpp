@@ -52,17 +52,21 @@ struct Room {
         return image;
     }
     game::SkySystem& sky() { return *game::SkySystem::instance; }
-    // A close look at the left window, as a player leaning in would see it.
-    void lookAtTheWindow() {
-        eng::Object& o = w->createObject("WindowView");
+    // A close look at a part of the room from a camera of the picture's own.
+    void lookFrom(eng::Vec3 from, eng::Vec3 at, float fieldOfView = 40) {
+        eng::Object& o = w->createObject("PictureView");
         auto& c = o.addComponent<eng::Camera>();
-        c.fieldOfView = 40;
+        c.fieldOfView = fieldOfView;
         c.depth = 50;
-        o.transform().setPosition({-2.6f, 1.55f, 2.2f});
-        o.transform().lookAt({-3.55f, 1.8f, 4.48f});
+        c.clear = eng::Camera::Clear::SolidColor;
+        c.backgroundColor = eng::Color::rgb(0xF3D9B8);
+        o.transform().setPosition(from);
+        o.transform().lookAt(at);
         o.setTag("MainCamera");
         w.step();
     }
+    // The left window, as a player leaning in would see it.
+    void lookAtTheWindow() { lookFrom({-2.6f, 1.55f, 2.2f}, {-3.55f, 1.8f, 4.48f}); }
     // The overview's picture of a point of the room.
     eng::Vec3 onScreen(eng::Vec3 p) { return eng::Camera::main(w.world())->worldToScreenPoint(p); }
 };
@@ -148,11 +152,14 @@ TEST(RoomSky, RainAndSnowFallInTheWindows) {
 TEST(RoomSky, ADecoratedKennelLooksDifferentAndItsPanelShows) {
     Room r(1);
     if (!r.drawable()) GTEST_SKIP() << "no OpenGL here";
-    game::GameIndoorControl::instance->SetGameMapModelToSlectPlayerModel(0, false);
-    r.w.advance(2.0);
+    // The second kennel, empty on a fresh save, seen from the front, high enough to show above
+    // the panel.
+    r.lookFrom({-4.1f, 2.2f, -0.18f}, {-4.1f, -0.34f, 2.91f}, 60);
+    auto& kennels = *game::DogHouseManager::instance;
+    kennels.OpenDoor(1);
+    r.w.advance(1.6);
     const platform::Image plain = r.picture("kennel-plain.png");
     game::Singleton<game::GameSaveManager>::Instance()->SaveCurrentCoin(10000);
-    auto& kennels = *game::DogHouseManager::instance;
     for (int kind = 1; kind <= 7; ++kind) kennels.BuyDogHouseDecoration(kind, kind % 2 ? 2 : 1);
     const platform::Image decorated = r.picture("kennel-decorated.png");
     int changed = 0;
@@ -166,10 +173,9 @@ TEST(RoomSky, ADecoratedKennelLooksDifferentAndItsPanelShows) {
     game::UIReplaceFurintureDogHouse::instance->ButtonDown();
     r.w.advance(0.3);
     const platform::Image panel = r.picture("kennel-panel.png");
-    // The panel's light card covers the middle of the screen.
-    const eng::Color middle = at(panel, panel.width / 2, panel.height / 2 - 180);
-    EXPECT_GT(brightness(middle), 2.4f);
-    game::GameIndoorControl::_currentModel = game::GameModel::MapModel; // static: the next room starts on the map
+    // The panel's light card fills the lower part of the screen, under its title.
+    const eng::Color card = at(panel, 400, panel.height - 275);
+    EXPECT_GT(brightness(card), 2.6f);
 }
 
 TEST(RoomSky, TheNightCoversTheRoomAndLiftsAgain) {
