@@ -56,8 +56,8 @@ void flakes(P& p, int count, float y) {
     for (int i = 0; i < count; ++i) {
         const float x = 0.3f + 0.4f * static_cast<float>(i) / static_cast<float>(count - 1);
         const float yy = y + (i % 2 ? 0.08f : 0.0f);
-        p.fill(P::star({x, yy}, 0.06f, 0.025f, 6, 0.2f), kCloudRim);
-        p.fill(P::star({x, yy}, 0.045f, 0.018f, 6, 0.2f), kSnow);
+        p.fill(P::star({x, yy}, 0.065f, 0.03f, 6), kCloudRim);
+        p.fill(P::star({x, yy}, 0.045f, 0.02f, 6), kSnow);
     }
 }
 

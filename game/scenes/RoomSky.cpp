@@ -196,8 +196,19 @@ eng::UiToggle& choice(Object& parent, const std::string& name, const eng::UiRect
                       const std::string& text) {
     eng::UiPanel& row = panel(parent, name, rect, PanelKind::Sunken);
     icon(row.object(), "Icon", {8, (rect.h - 44) * 0.5f, 44, 44}, picture);
-    label(row.object(), "Name", {58, 0, rect.w - 130, rect.h}, text, TextRole::Body);
+    label(row.object(), "Name", {58, 0, rect.w - 132, rect.h}, text, TextRole::Body).shrinkToFit = true;
     eng::UiToggle& toggle = style::toggle(row.object(), "Toggle", {rect.w - 70, (rect.h - 32) * 0.5f, 60, 32}, false);
+    toggle.onColor = palette::accent;
+    return toggle;
+}
+
+// A time preset: the band's picture over its name and a switch.
+eng::UiToggle& timeChoice(Object& parent, const std::string& name, const eng::UiRect& rect, const std::string& picture,
+                          const std::string& text) {
+    eng::UiPanel& cell = panel(parent, name, rect, PanelKind::Sunken);
+    icon(cell.object(), "Icon", {8, 6, rect.w - 16, 60}, picture);
+    label(cell.object(), "Name", {8, 70, rect.w - 80, 44}, text, TextRole::Body).shrinkToFit = true;
+    eng::UiToggle& toggle = style::toggle(cell.object(), "Toggle", {rect.w - 68, 76, 60, 32}, false);
     toggle.onColor = palette::accent;
     return toggle;
 }
@@ -221,9 +232,10 @@ void buildWeatherPanels(World& world, bool withButtons) {
     }
 
     // Weather: the toggle at index i stands for weather id i; ids 2 to 4 are reached through 1.
-    eng::UiPanel& weather = dialogOn(canvas, "PanelWeather", {640, 420});
+    constexpr float kWeatherWidth = 760;
+    eng::UiPanel& weather = dialogOn(canvas, "PanelWeather", {kWeatherWidth, 420});
     label(weather.object(), "Title", {28, 18, 400, 44}, t(world, "weather.title"), TextRole::Heading);
-    iconButton(weather.object(), "ButtonClose", {596, 42}, "close", ButtonKind::Danger, 48)
+    iconButton(weather.object(), "ButtonClose", {kWeatherWidth - 44, 42}, "close", ButtonKind::Danger, 48)
         .onClick.add([ref = eng::Ref<UIWeather>(&ui)] {
             AudioManager::PlayButtonClick();
             if (ref) ref->Hide();
@@ -237,8 +249,8 @@ void buildWeatherPanels(World& world, bool withButtons) {
     ui.WeatherToggles.resize(kAutoWeatherId + 1);
     for (std::size_t i = 0; i < std::size(choices); ++i) {
         const Choice& c = choices[i];
-        const float x = 28 + static_cast<float>(i % 3) * 200, y = 84 + static_cast<float>(i / 3) * 104;
-        eng::UiToggle& toggle = choice(weather.object(), "Weather" + std::to_string(c.id), {x, y, 188, 92}, c.picture,
+        const float x = 28 + static_cast<float>(i % 3) * 240, y = 84 + static_cast<float>(i / 3) * 104;
+        eng::UiToggle& toggle = choice(weather.object(), "Weather" + std::to_string(c.id), {x, y, 224, 92}, c.picture,
                                        t(world, "weather." + std::to_string(c.id)));
         toggle.onValueChanged.add(
             [ref = eng::Ref<UIWeather>(&ui), tog = eng::Ref<eng::UiToggle>(&toggle), id = c.id](bool on) {
@@ -272,8 +284,8 @@ void buildWeatherPanels(World& world, bool withButtons) {
     });
     for (int i = 0; i < 4; ++i) {
         const float x = 28 + static_cast<float>(i) * 148;
-        eng::UiToggle& toggle = choice(time.object(), "Time" + std::to_string(i), {x, 310, 140, 120},
-                                       "sky_band" + std::to_string(i), t(world, "time." + std::to_string(i)));
+        eng::UiToggle& toggle = timeChoice(time.object(), "Time" + std::to_string(i), {x, 310, 140, 120},
+                                           "sky_band" + std::to_string(i), t(world, "time." + std::to_string(i)));
         toggle.onValueChanged.add([ref = eng::Ref<UIWeather>(&ui), tog = eng::Ref<eng::UiToggle>(&toggle), i](bool on) {
             if (!ref) return;
             if (!on) {
