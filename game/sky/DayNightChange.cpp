@@ -39,17 +39,23 @@ void DayNightChange::ShowNightBg() {
     AudioManager::SetMusicVolume(0);
     showPanel(true);
     ChangeBgAlpha(0.4f, 1.0f);
-    startRoutine(night());
+    startRoutine(night(++nights_));
 }
 
-eng::Routine DayNightChange::night() {
+// A night ended early (HideNightBg from outside) changes no day, and its routine never touches
+// a later night.
+eng::Routine DayNightChange::night(int which) {
     co_await eng::seconds(kDarkSeconds);
+    if (which != nights_ || hiding_) co_return;
     eng::ifLive(GameIndoorControl::instance, [](GameIndoorControl& c) { c.ChangeDayNight(); });
     co_await eng::seconds(kNightSeconds);
-    HideNightBg();
+    if (which == nights_) HideNightBg();
 }
 
 void DayNightChange::HideNightBg() {
+    // Only a running night has a music volume to give back.
+    if (!running_ || hiding_) return;
+    hiding_ = true;
     ChangeBgAlpha(1.0f, 0.4f);
     startRoutine(fadeBack());
 }
@@ -58,7 +64,7 @@ eng::Routine DayNightChange::fadeBack() {
     co_await eng::seconds(kFadeBackSeconds);
     AudioManager::SetMusicVolume(music_valuem);
     showPanel(false);
-    running_ = false;
+    running_ = hiding_ = false;
 }
 
 void DayNightChange::ChangeBgAlpha(float from, float to) {

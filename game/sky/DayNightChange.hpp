@@ -34,11 +34,13 @@ public:
     bool IsRunning() const { return running_; }
 
 private:
-    eng::Routine night();
+    eng::Routine night(int which);
     eng::Routine hideSoon();
     eng::Routine fadeBack();
     void showPanel(bool on);
     bool running_ = false;
+    bool hiding_ = false;
+    int nights_ = 0;
 };
 
 } // namespace game

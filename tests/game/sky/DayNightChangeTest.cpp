@@ -94,6 +94,28 @@ TEST(DayNightChange, TheNightHushesTheMusicChangesTheDayOnceAndBringsTheRoomBack
     EXPECT_FLOAT_EQ(AudioManager::GetMusicVolume(), 0.7f);
 }
 
+TEST(DayNightChange, EndingANightThatIsNotRunningLeavesTheMusicAlone) {
+    Night n;
+    n.night->HideNightBg();
+    n.w.advance(0.7);
+    EXPECT_FLOAT_EQ(AudioManager::GetMusicVolume(), 0.7f);
+    // Ended early, a night ends once and changes no day; its routine leaves the next night be.
+    n.night->ShowNightBg();
+    n.w.advance(0.5);
+    n.night->HideNightBg();
+    n.w.advance(0.7);
+    EXPECT_FLOAT_EQ(AudioManager::GetMusicVolume(), 0.7f);
+    EXPECT_FALSE(n.night->IsRunning());
+    n.night->ShowNightBg(); // 1.2 s after the first
+    n.w.advance(1.3);       // the first night's routine would have ended this one by now
+    EXPECT_TRUE(n.night->IsRunning());
+    EXPECT_EQ(n.day(), 1);
+    n.w.advance(1.4);
+    EXPECT_FLOAT_EQ(AudioManager::GetMusicVolume(), 0.7f);
+    EXPECT_FALSE(n.panel->activeSelf());
+    EXPECT_EQ(n.day(), 1);
+}
+
 TEST(DayNightChange, WithoutTheModeControllerTheNightPlaysButNoDayIsAdded) {
     Night n(false);
     const int before = n.day();
