@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "KennelTestScene.hpp"
+#include "Kennels.hpp"
 #include "engine/core/World.hpp"
 #include "game/frame/ScreenRequests.hpp"
 

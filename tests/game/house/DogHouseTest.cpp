@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../frame/StoreFile.hpp"
-#include "KennelTestScene.hpp"
+#include "Kennels.hpp"
 #include "engine/core/World.hpp"
 
 namespace game {

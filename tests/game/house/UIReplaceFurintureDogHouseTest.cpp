@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "KennelTestScene.hpp"
+#include "Kennels.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiLabel.hpp"
