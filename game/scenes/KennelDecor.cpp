@@ -151,7 +151,13 @@ UIReplaceFurnitureHouse& buildHousePanel(World& world) {
                                 {width * 0.5f - kW - 20 + static_cast<float>(i) * (kW + 40), 130, kW, 250});
         label(c.object(), "Name", {6, 10, kW - 12, 28}, t(world, kinds[i]), TextRole::Body, eng::TextAlign::Center)
             .bold = true;
-        ui._decoration_sprites.emplace_back(&icon(c.object(), "Picture", {30, 50, 140, 140}, "diban_1"));
+        ui._decoration_sprites.emplace_back(&icon(c.object(), "Picture", {40, 46, 120, 120}, "diban_1"));
+        // Shown as the kennel's cells are; the house's looks are not for sale yet.
+        eng::UiButton& use = button(c.object(), std::to_string(i + 1), {30, 180, kW - 60, 52}, t(world, "store.use"),
+                                    ButtonKind::Accent);
+        use.onClick.add([ref = eng::Ref<UIReplaceFurnitureHouse>(&ui), b = eng::Ref<Object>(&use.object())] {
+            if (ref && b) ref->ButtonSelect(*b);
+        });
         ui._GirdList.emplace_back(&c.object());
     }
     ui._panel = &dialog.object();
