@@ -1,5 +1,4 @@
 #include "game/scenes/LivingRoomScene.hpp"
-#include "game/scenes/KennelDecor.hpp"
 
 #include <memory>
 #include <string>
@@ -49,6 +48,7 @@
 #include "game/frame/ThirdPersonCameraRig.hpp"
 #include "game/runner/RunnerEntryButton.hpp"
 #include "game/scenes/DogShopPanel.hpp"
+#include "game/scenes/KennelDecor.hpp"
 #include "game/scenes/RoomGoods.hpp"
 #include "game/scenes/RoomPickups.hpp"
 #include "game/scenes/RoomSky.hpp"
