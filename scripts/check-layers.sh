@@ -9,7 +9,7 @@ cd "$root"
 layer_of() {
   case "$1" in
     game/frame/UI*) echo screens ;;
-    game/ui/* | game/house/* | game/world/*) echo screens ;;
+    game/ui/* | game/house/* | game/world/* | game/sky/*) echo screens ;;
     game/frame/*) echo frame ;;
     game/content/*) echo content ;;
     game/ads/*) echo ads ;;

@@ -11,6 +11,7 @@
 #include "game/frame/GameSaveManager.hpp"
 #include "game/frame/SceneController.hpp"
 #include "game/house/UIShop.hpp"
+#include "game/sky/DayNightChange.hpp"
 #include "game/ui/UIPaompt.hpp"
 
 namespace game {
@@ -109,9 +110,9 @@ void UIControl::ButtonNextDay() {
             return;
         }
     }
-    // Every shown dog has eaten and drunk: the night transition starts here once it is part of
-    // the game, and ends in the mode controller's day change.
+    // Every shown dog has eaten and drunk: the night falls and ends in the mode controller's day change.
     world().log().info("Next day: every dog has eaten and drunk.");
+    eng::ifLive(DayNightChange::instance, [](DayNightChange& night) { night.ShowNightBg(); });
 }
 
 } // namespace game

@@ -1,10 +1,39 @@
 #include "game/house/UIReplaceFurintureDogHouse.hpp"
 
+#include <charconv>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiLabel.hpp"
+#include "game/frame/AudioManager.hpp"
 #include "game/frame/GameSaveManager.hpp"
+#include "game/house/DogHouse.hpp"
+#include "game/house/DogHouseManager.hpp"
 
 namespace game {
 
 eng::Ref<UIReplaceFurintureDogHouse> UIReplaceFurintureDogHouse::instance;
+
+namespace {
+
+constexpr float kHideCameraDelay = 0.5f;
+
+void setActive(eng::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setNumber(const eng::Ref<eng::UiLabel>& label, int n) {
+    eng::ifLive(label, [n](eng::UiLabel& l) { l.text = std::to_string(n); });
+}
+
+} // namespace
+
+void UIReplaceFurintureDogHouse::onCreate() { instance = this; }
+
+void UIReplaceFurintureDogHouse::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
 
 void UIReplaceFurintureDogHouse::onEnable() {
     links_.join(GameSaveManager::CoinChanged, [this](int coin) { ChangeCurrentCoin(coin); });
@@ -13,5 +42,109 @@ void UIReplaceFurintureDogHouse::onEnable() {
 }
 
 void UIReplaceFurintureDogHouse::onDisable() { links_.leaveAll(); }
+
+void UIReplaceFurintureDogHouse::onStart() {
+    if (const GameSaveManager* save = Singleton<GameSaveManager>::Instance()) {
+        ChangeCurrentCoin(save->getCurrentCoin());
+        ChangeCurrentDay(save->getCurrentDayNum());
+        ChangeCurrenLevel(save->getCurrentLevel());
+    }
+    startRoutine(hideCameraSoon());
+}
+
+eng::Routine UIReplaceFurintureDogHouse::hideCameraSoon() {
+    co_await eng::seconds(kHideCameraDelay);
+    setActive(object().findChild("Camera"), false);
+}
+
+void UIReplaceFurintureDogHouse::ShowPanel() {
+    setActive(_uipanelplayer.get(), false);
+    if (!_panel) return;
+    setActive(object().findChild("Camera"), true);
+    setActive(_panel.get(), true);
+    current_decoration_tag = 0;
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurintureDogHouse::ButtonBack() {
+    AudioManager::PlayButtonClick();
+    setActive(_uipanelplayer.get(), true);
+    setActive(_panel.get(), false);
+    setActive(object().findChild("Camera"), false);
+}
+
+void UIReplaceFurintureDogHouse::ButtonTop() {
+    AudioManager::PlayButtonClick();
+    current_decoration_tag = (current_decoration_tag + kPages - 1) % kPages;
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurintureDogHouse::ButtonDown() {
+    AudioManager::PlayButtonClick();
+    current_decoration_tag = (current_decoration_tag + 1) % kPages;
+    ChangeDecorationSprite();
+}
+
+int UIReplaceFurintureDogHouse::KindOf(const eng::Object& button) {
+    const std::string& name = button.name();
+    int kind = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), kind);
+    if (error == std::errc{} && end == name.data() + name.size() && kind >= 1 && kind <= DogHouse::kKindCount)
+        return kind;
+    if (!warnedName_) {
+        warnedName_ = true;
+        world().log().warning("Kennel panel: button \"" + name + "\" names no decoration kind; press ignored.");
+    }
+    return 0;
+}
+
+void UIReplaceFurintureDogHouse::ButtonSelect(eng::Object& obj) {
+    AudioManager::PlayButtonClick();
+    if (const int kind = KindOf(obj))
+        eng::ifLive(DogHouseManager::instance,
+                    [&](DogHouseManager& m) { m.ChangeDogHouseDecoration(kind, current_decoration_tag); });
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurintureDogHouse::ButtonUnLock(eng::Object& obj) {
+    AudioManager::PlayButtonClick();
+    if (const int kind = KindOf(obj))
+        eng::ifLive(DogHouseManager::instance,
+                    [&](DogHouseManager& m) { m.BuyDogHouseDecoration(kind, current_decoration_tag); });
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurintureDogHouse::ChangeDecorationSprite() {
+    const int page = current_decoration_tag;
+    eng::ifLive(_kind_sprite, [page](eng::UiImage& marker) {
+        marker.sprite = std::string("ExKind") + static_cast<char>('A' + page);
+    });
+    const DogHouseManager* manager = DogHouseManager::instance.get();
+    for (int i = 0; i < DogHouse::kKindCount; ++i) {
+        const int kind = i + 1;
+        const auto slot = static_cast<std::size_t>(i);
+        if (slot < _decoration_sprites.size() && slot < _Kind_Name.size())
+            eng::ifLive(_decoration_sprites[slot],
+                        [&](eng::UiImage& picture) { picture.sprite = _Kind_Name[slot] + std::to_string(page + 1); });
+        eng::Object* cell = slot < _GirdList.size() ? _GirdList[slot].get() : nullptr;
+        if (!cell) continue;
+        eng::Object* tick = cell->findChild("Right");
+        eng::Object* lock = cell->findChild("Lock");
+        if (manager && manager->GetIsBuy(kind, page)) {
+            setActive(tick, manager->GetIsSelect(kind, page));
+            setActive(lock, false);
+            continue;
+        }
+        setActive(lock, true);
+        setActive(tick, false);
+        eng::Object* buy = lock ? lock->findChild("ButtonBuy") : nullptr;
+        if (auto* price = buy ? buy->getComponentInChildren<eng::UiLabel>(true) : nullptr)
+            price->text = std::to_string(manager ? manager->GetPrice(kind, page) : 0);
+    }
+}
+
+void UIReplaceFurintureDogHouse::ChangeCurrentCoin(int coin) { setNumber(_coin_label, coin); }
+void UIReplaceFurintureDogHouse::ChangeCurrentDay(int day) { setNumber(_daynum_label, day); }
+void UIReplaceFurintureDogHouse::ChangeCurrenLevel(int level) { setNumber(_expreiencenum, level); }
 
 } // namespace game

@@ -1,10 +1,34 @@
 #include "game/house/UIReplaceFurnitureHouse.hpp"
 
+#include "engine/core/Object.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiLabel.hpp"
+#include "game/frame/AudioManager.hpp"
 #include "game/frame/GameSaveManager.hpp"
 
 namespace game {
 
 eng::Ref<UIReplaceFurnitureHouse> UIReplaceFurnitureHouse::instance;
+
+namespace {
+
+constexpr float kHideCameraDelay = 0.5f;
+
+void setActive(eng::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setNumber(const eng::Ref<eng::UiLabel>& label, int n) {
+    eng::ifLive(label, [n](eng::UiLabel& l) { l.text = std::to_string(n); });
+}
+
+} // namespace
+
+void UIReplaceFurnitureHouse::onCreate() { instance = this; }
+
+void UIReplaceFurnitureHouse::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
 
 void UIReplaceFurnitureHouse::onEnable() {
     links_.join(GameSaveManager::CoinChanged, [this](int coin) { ChangeCurrentCoin(coin); });
@@ -13,5 +37,72 @@ void UIReplaceFurnitureHouse::onEnable() {
 }
 
 void UIReplaceFurnitureHouse::onDisable() { links_.leaveAll(); }
+
+void UIReplaceFurnitureHouse::onStart() {
+    if (const GameSaveManager* save = Singleton<GameSaveManager>::Instance()) {
+        ChangeCurrentCoin(save->getCurrentCoin());
+        ChangeCurrentDay(save->getCurrentDayNum());
+        ChangeCurrenLevel(save->getCurrentLevel());
+    }
+    startRoutine(hideCameraSoon());
+}
+
+eng::Routine UIReplaceFurnitureHouse::hideCameraSoon() {
+    co_await eng::seconds(kHideCameraDelay);
+    setActive(object().findChild("Camera"), false);
+}
+
+void UIReplaceFurnitureHouse::ShowPanel() {
+    setActive(_uipanelplayer.get(), false);
+    if (!_panel) return;
+    setActive(object().findChild("Camera"), true);
+    setActive(_panel.get(), true);
+    current_decoration_tag = 0;
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurnitureHouse::ButtonBack() {
+    AudioManager::PlayButtonClick();
+    setActive(_uipanelplayer.get(), true);
+    setActive(_panel.get(), false);
+    setActive(object().findChild("Camera"), false);
+}
+
+void UIReplaceFurnitureHouse::ButtonTop() {
+    AudioManager::PlayButtonClick();
+    current_decoration_tag = (current_decoration_tag + kPages - 1) % kPages;
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurnitureHouse::ButtonDown() {
+    AudioManager::PlayButtonClick();
+    current_decoration_tag = (current_decoration_tag + 1) % kPages;
+    ChangeDecorationSprite();
+}
+
+// The house's variants are only shown: a press clicks and redraws.
+void UIReplaceFurnitureHouse::ButtonSelect(eng::Object&) {
+    AudioManager::PlayButtonClick();
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurnitureHouse::ButtonUnLock(eng::Object&) {
+    AudioManager::PlayButtonClick();
+    ChangeDecorationSprite();
+}
+
+void UIReplaceFurnitureHouse::ChangeDecorationSprite() {
+    const int page = current_decoration_tag;
+    eng::ifLive(_kind_sprite, [page](eng::UiImage& marker) {
+        marker.sprite = std::string("ExKind") + static_cast<char>('A' + page);
+    });
+    for (std::size_t i = 0; i < _Kind_Name.size() && i < _decoration_sprites.size(); ++i)
+        eng::ifLive(_decoration_sprites[i],
+                    [&](eng::UiImage& picture) { picture.sprite = _Kind_Name[i] + std::to_string(page + 1); });
+}
+
+void UIReplaceFurnitureHouse::ChangeCurrentCoin(int coin) { setNumber(_coin_label, coin); }
+void UIReplaceFurnitureHouse::ChangeCurrentDay(int day) { setNumber(_daynum_label, day); }
+void UIReplaceFurnitureHouse::ChangeCurrenLevel(int level) { setNumber(_expreiencenum, level); }
 
 } // namespace game

@@ -47,8 +47,10 @@
 #include "game/frame/ThirdPersonCameraRig.hpp"
 #include "game/scenes/DogShopPanel.hpp"
 #include "game/scenes/IndoorPanels.hpp"
+#include "game/scenes/KennelDecor.hpp"
 #include "game/scenes/RoomGoods.hpp"
 #include "game/scenes/RoomPickups.hpp"
+#include "game/scenes/RoomSky.hpp"
 #include "game/scenes/SceneAudio.hpp"
 #include "game/scenes/Staging.hpp"
 #include "game/scenes/TopBar.hpp"
@@ -384,12 +386,14 @@ Object& buildKennelsAndDogs(World& world) {
     Object& slots = world.createObject("PlayerPositions");
     Object& reactions = world.createObject("PlayerReactions");
     Object& dirt = world.createObject("DirtyManagers");
+    std::vector<Object*> kennels;
     for (int i = 0; i < kDogCount; ++i) {
         const float x = kennelX(i);
         Object& kennel =
             staging::piece(world, "Kennel" + std::to_string(i),
                            HouseModels::Kennel(kKennelWalls, kRoofColors[i], kRoofColors[i]), {.at = {x, 0, kKennelZ}});
         staging::blocks(kennel, kKennelSize);
+        kennels.push_back(&kennel);
         // Tapping the kennel selects the dog living in it.
         Object& kennelFloor = world.createObject("KennelFloor" + std::to_string(i), &kennel);
         kennelFloor.setLayer("SceneObj");
@@ -406,6 +410,7 @@ Object& buildKennelsAndDogs(World& world) {
         dirty.Current_Tag = i + 1;
         roster._all_dirtymanager.emplace_back(&dirty);
     }
+    buildKennelDecor(world, kennels, kRoofColors);
     // Every dog the game knows, in the fixed order; the roster shows the owned ones.
     for (int i = 0; i < kDogCount; ++i) roster._player_move.emplace_back(&buildDog(world, i, {kennelX(i), 0, kSlotZ}));
 
@@ -540,6 +545,9 @@ void buildLivingRoomScene(World& world) {
     buildAudioManager(world, {"music_house", "music_menu"});
     Object& steeringCamera = buildKennelsAndDogs(world);
     buildCameraAndLight(world, steeringCamera);
+    buildRoomSky(world, {{.at = {-3.55f, 1.35f, kBackZ - 0.02f}, .size = {1.25f, 0.9f}},
+                         {.at = {0.65f, 1.35f, kBackZ - 0.02f}, .size = {1.25f, 0.9f}},
+                         {.at = {kBackDoorX, 0, kBackZ + 0.45f}, .size = {1.6f, 2.3f}, .backdrop = true}});
     buildTopBar(world);
     buildModesAndTouch(world, floor);
     // The guide's finger points at the first dog's head: the dog a new player has.

@@ -29,6 +29,7 @@
 #include "game/dog/PlayerInfo.hpp"
 #include "game/frame/ThirdPersonCameraRig.hpp"
 #include "game/scenes/LoadingPanel.hpp"
+#include "game/scenes/RoomSky.hpp"
 #include "game/scenes/SceneAudio.hpp"
 #include "game/scenes/TownPickups.hpp"
 #include "game/world/AirPlane.hpp"
@@ -426,6 +427,7 @@ void buildOutDoorScene(World& world) {
     buildSceneFlow(world, "Scene_LivingRoom");
     buildAudioManager(world, {"music_menu"});
     buildLight(world);
+    buildOutdoorSky(world);
     buildGround(world);
     buildHouses(world);
     const std::vector<eng::Ref<Object>> hurdles = buildPark(world);
