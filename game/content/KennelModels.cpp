@@ -20,16 +20,16 @@ using eng::Vec3;
 using P = eng::SdfPainter;
 namespace pal = style::palette;
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 constexpr float kHeight = 0.62f;
 constexpr float kThick = 0.06f;
 constexpr float kPorch = 0.34f; // how far the porch reaches in front of the door
 
-constexpr Color kTrim = Color::rgb(0xFFFAF0);
-constexpr Color kGold = Color::rgb(0xF6B93B);
+constexpr Color kKennelTrim = Color::rgb(0xFFFAF0);
+constexpr Color kKennelGold = Color::rgb(0xF6B93B);
 constexpr Color kSteel = Color::rgb(0xB8C2CC);
 constexpr Color kKibble = Color::rgb(0x9C5B34);
-constexpr Color kWater = Color::rgb(0x7CC8EE);
+constexpr Color kKennelWater = Color::rgb(0x7CC8EE);
 constexpr Color kPale = Color::rgb(0xFFFFFF);
 constexpr Color kShade = Color::rgb(0xE4E4E4);
 constexpr Color kDeepShade = Color::rgb(0xC8C8C8);
@@ -65,12 +65,12 @@ KennelModels::MeshPtr KennelModels::Frame(Color roof) {
     const float w = kWidth, d = kDepth, h = kHeight;
     const float door = kDoorWidth;
     // Trim around the door and along the corners.
-    slab(b, {-door * 0.5f - 0.04f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kTrim);
-    slab(b, {door * 0.5f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kTrim);
-    slab(b, {-door * 0.5f - 0.04f, h - 0.12f, -d * 0.5f - 0.015f}, {door + 0.08f, 0.04f, 0.02f}, kTrim);
+    slab(b, {-door * 0.5f - 0.04f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kKennelTrim);
+    slab(b, {door * 0.5f, 0, -d * 0.5f - 0.015f}, {0.04f, h - 0.1f, 0.02f}, kKennelTrim);
+    slab(b, {-door * 0.5f - 0.04f, h - 0.12f, -d * 0.5f - 0.015f}, {door + 0.08f, 0.04f, 0.02f}, kKennelTrim);
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            slab(b, {sx * w * 0.5f - 0.035f, 0, sz * d * 0.5f - 0.035f}, {0.07f, h, 0.07f}, kTrim);
+            slab(b, {sx * w * 0.5f - 0.035f, 0, sz * d * 0.5f - 0.035f}, {0.07f, h, 0.07f}, kKennelTrim);
     const float roofW = w * 0.5f + 0.12f;
     const float pitch = 32.0f;
     const float slant = roofW / std::cos(pitch * kPi / 180.0f);
@@ -79,8 +79,8 @@ KennelModels::MeshPtr KennelModels::Frame(Color roof) {
         b.roundedBox(
             {slant, 0.06f, d + 0.2f}, 0.02f, roof,
             {.position = {side * roofW * 0.5f, h + rise * 0.5f + 0.03f, 0}, .rotation = {0, 0, -side * pitch}});
-    b.cylinder(0.045f, d + 0.22f, kTrim, {.position = {0, h + rise + 0.04f, 0}, .rotation = {90, 0, 0}});
-    b.roundedBox({0.28f, 0.1f, 0.03f}, 0.02f, kGold, {.position = {0, h + 0.1f, -d * 0.5f - 0.02f}});
+    b.cylinder(0.045f, d + 0.22f, kKennelTrim, {.position = {0, h + rise + 0.04f, 0}, .rotation = {90, 0, 0}});
+    b.roundedBox({0.28f, 0.1f, 0.03f}, 0.02f, kKennelGold, {.position = {0, h + 0.1f, -d * 0.5f - 0.02f}});
     return b.buildShared();
 }
 
@@ -138,7 +138,7 @@ KennelModels::MeshPtr KennelModels::DoorLeaf(bool left) {
         b.box({width * 0.62f, height * 0.24f, 0.01f}, kShade, {.position = {sign * width * 0.5f, height * y, -0.016f}});
     b.cylinder(0.035f, 0.01f, Color::rgb(0xA9DDF5),
                {.position = {sign * width * 0.5f, height * 0.48f, -0.018f}, .rotation = {90, 0, 0}});
-    b.sphere(0.014f, kGold, {.position = {sign * (width - 0.03f), height * 0.45f, -0.02f}});
+    b.sphere(0.014f, kKennelGold, {.position = {sign * (width - 0.03f), height * 0.45f, -0.02f}});
     return b.buildShared();
 }
 
@@ -163,11 +163,11 @@ KennelModels::MeshPtr KennelModels::WaterBowl(int v) {
     MeshBuilder b;
     const Color body = variant(5, v);
     if (v == 2) { // a fountain: a bowl with a dome and a spout
-        bowl(b, body, kWater, 0, 0.1f);
+        bowl(b, body, kKennelWater, 0, 0.1f);
         b.sphere(0.045f, body, {.position = {0, 0.08f, 0.03f}, .scale = {1, 0.8f, 1}});
-        b.sphere(0.018f, kWater, {.position = {0, 0.13f, 0.03f}});
+        b.sphere(0.018f, kKennelWater, {.position = {0, 0.13f, 0.03f}});
     } else {
-        bowl(b, body, kWater, 0, v == 1 ? 0.1f : 0.085f);
+        bowl(b, body, kKennelWater, 0, v == 1 ? 0.1f : 0.085f);
         if (v == 1) b.sphere(0.02f, kPale, {.position = {0, 0.04f, -0.1f}, .scale = {1, 1, 0.4f}});
     }
     return b.buildShared();
@@ -235,7 +235,7 @@ void drawKind(P& p, int kindnum, Color c) {
         break;
     case 4:
     case 5: { // a bowl, with food or water
-        const Color content = kindnum == 4 ? kKibble : kWater;
+        const Color content = kindnum == 4 ? kKibble : kKennelWater;
         p.fill(P::ellipse({0.5f, 0.5f}, {0.3f, 0.08f}), content);
         p.fill(P::intersect(P::ellipse({0.5f, 0.5f}, {0.34f, 0.26f}), P::halfPlane({0, 0.52f}, {0, -1})), c);
         p.fill(P::box({0.5f, 0.53f}, {0.34f, 0.02f}, 0.02f), darker(c, 0.2f));

@@ -16,14 +16,14 @@ using eng::Vec2;
 using P = eng::SdfPainter;
 namespace pal = style::palette;
 
-constexpr Color kOutline = Color::rgb(0x5A3A1E, 0.85f);
+constexpr Color kPanelOutline = Color::rgb(0x5A3A1E, 0.85f);
 // The dogs' coat colours, in roster order.
 constexpr Color kCoats[DogCatalogue::kCount] = {Color::rgb(0xE8A15A), Color::rgb(0xF3E3C8), Color::rgb(0x6B4A33),
                                                 Color::rgb(0xD9C4A0), Color::rgb(0x9A7B5C), Color::rgb(0x3F342E),
                                                 Color::rgb(0xC97B4A), Color::rgb(0xEFD7A8)};
 
 void outlined(P& p, const P::Shape& s, Color fill) {
-    p.fill(P::grow(s, 0.035f), kOutline);
+    p.fill(P::grow(s, 0.035f), kPanelOutline);
     p.fill(s, fill);
 }
 

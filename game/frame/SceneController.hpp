@@ -28,6 +28,10 @@ public:
     static constexpr float kStep = 0.01f;
 
     void LoadingScene(const std::string& scene_nama);
+    // LoadingScene on the live controller; nothing without one.
+    static void Load(const std::string& scene) {
+        if (instance) instance->LoadingScene(scene);
+    }
     void SetLoadingPercentage(float value);
 
     void onCreate() override;

@@ -21,9 +21,6 @@ eng::Ref<UIControl> UIControl::instance;
 namespace {
 void playClick() { AudioManager::PlayButtonClick(); }
 
-void load(const std::string& scene) {
-    eng::ifLive(SceneController::instance, [&scene](SceneController& c) { c.LoadingScene(scene); });
-}
 } // namespace
 
 void UIControl::onCreate() { instance = this; }
@@ -69,22 +66,22 @@ void UIControl::ChangeCurrenLevel(int num) {
 
 void UIControl::ButtonBack() {
     playClick();
-    load(sceneback);
+    SceneController::Load(sceneback);
 }
 
 void UIControl::ButtonLittleGame() {
     playClick();
-    load(scene1);
+    SceneController::Load(scene1);
 }
 
 void UIControl::OpenArScene() {
     playClick();
-    load(scene_ar);
+    SceneController::Load(scene_ar);
 }
 
 void UIControl::ButtonStore() {
     playClick();
-    load(scene_store);
+    SceneController::Load(scene_store);
 }
 
 void UIControl::ButtonCoin() {

@@ -18,10 +18,6 @@ namespace {
 
 constexpr float kHoursPerDay = 24;
 
-void setActive(const eng::Ref<eng::Object>& o, bool on) {
-    eng::ifLive(o, [on](eng::Object& x) { x.setActive(on); });
-}
-
 template <class Fn>
 void sky(Fn&& fn) {
     eng::ifLive(SkySystem::instance, std::forward<Fn>(fn));
@@ -84,16 +80,16 @@ void UIWeather::showToggle(const std::vector<eng::Ref<eng::UiToggle>>& toggles, 
 
 void UIWeather::ShowWeather() {
     AudioManager::PlayButtonClick();
-    setActive(Panel_Common, false);
-    setActive(Panel_Weather, true);
+    eng::setActive(Panel_Common, false);
+    eng::setActive(Panel_Weather, true);
     showToggle(WeatherToggles, ToggleIndex(PrefsKey::WeatherID()));
     showBanner();
 }
 
 void UIWeather::ShowTime() {
     AudioManager::PlayButtonClick();
-    setActive(Panel_Common, false);
-    setActive(Panel_Time, true);
+    eng::setActive(Panel_Common, false);
+    eng::setActive(Panel_Time, true);
     float hours = 0;
     sky([&](SkySystem& s) { hours = s.TimeOfDay(); });
     eng::ifLive(sliderTime, [hours](eng::UiSlider& slider) { slider.setValue(hours / kHoursPerDay); });
@@ -101,9 +97,9 @@ void UIWeather::ShowTime() {
 }
 
 void UIWeather::Hide() {
-    setActive(Panel_Common, true);
-    setActive(Panel_Weather, false);
-    setActive(Panel_Time, false);
+    eng::setActive(Panel_Common, true);
+    eng::setActive(Panel_Weather, false);
+    eng::setActive(Panel_Time, false);
     eng::ifLive(MobileAdsManager::Instance, [](MobileAdsManager& ads) { ads.HideBannerAds(); });
 }
 

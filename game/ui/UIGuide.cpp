@@ -29,9 +29,6 @@ eng::Camera* shownCamera(eng::World& world) {
     return shown ? shown : eng::Camera::main(world);
 }
 
-void setActive(const eng::Ref<eng::Object>& o, bool on) {
-    eng::ifLive(o, [on](eng::Object& x) { x.setActive(on); });
-}
 } // namespace
 
 std::string UIGuide::FlagKey(int n) { return "ShowGuide" + std::to_string(n); }
@@ -56,11 +53,11 @@ void UIGuide::showCard(int n) {
     if (ShowGuide) AudioManager::PlaySound(ShowGuide);
     // One card at a time: one left open elsewhere goes, unseen, and comes back there next time.
     for (std::size_t other = 0; other < guides.size(); ++other)
-        if (static_cast<int>(other) != n) setActive(guides[other], false);
+        if (static_cast<int>(other) != n) eng::setActive(guides[other], false);
     CurentGuideTag = n;
-    setActive(guides[static_cast<std::size_t>(n)], true);
+    eng::setActive(guides[static_cast<std::size_t>(n)], true);
     if (n != kFingerCard) {
-        setActive(common, true);
+        eng::setActive(common, true);
         return;
     }
     eng::Object* card = guides[kFingerCard].get();
@@ -72,8 +69,8 @@ void UIGuide::showCard(int n) {
 
 void UIGuide::hideCard(int n) {
     if (n < 0 || n >= kCards) return;
-    setActive(guides[static_cast<std::size_t>(n)], false);
-    if (n != kFingerCard) setActive(common, false);
+    eng::setActive(guides[static_cast<std::size_t>(n)], false);
+    if (n != kFingerCard) eng::setActive(common, false);
     world().prefs().setInt(FlagKey(n), 1);
     if (CurentGuideTag == n) CurentGuideTag = -1;
     ScreenRequests::GuideDone.raise(n);

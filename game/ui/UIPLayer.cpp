@@ -25,7 +25,7 @@ namespace game {
 eng::Ref<UIPLayer> UIPLayer::instance;
 
 namespace {
-PlayerInfo* currentDog() {
+PlayerInfo* currentProfile() {
     PlayerIndoorManager* roster = PlayerIndoorManager::instance.get();
     PLayerBase* dog = roster ? roster->GetCurrentPlayer() : nullptr;
     return dog ? dog->info.get() : nullptr;
@@ -39,10 +39,6 @@ T* part(eng::Object* root, std::string_view path) {
 
 void setActive(eng::Object* o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
-}
-
-void load(const std::string& scene) {
-    eng::ifLive(SceneController::instance, [&scene](SceneController& c) { c.LoadingScene(scene); });
 }
 
 void withControl(void (GameIndoorControl::*change)()) {
@@ -81,13 +77,13 @@ void UIPLayer::onEnable() {
 void UIPLayer::onDisable() { links_.leaveAll(); }
 
 void UIPLayer::ShowPlayerName() {
-    PlayerInfo* dog = currentDog();
+    PlayerInfo* dog = currentProfile();
     if (!dog) return;
     eng::ifLive(_label_name, [&](eng::UiLabel& l) { l.text = GameTexts::text(world(), dog->PlayerName); });
 }
 
 void UIPLayer::ChangeUIItem() {
-    PlayerInfo* dog = currentDog();
+    PlayerInfo* dog = currentProfile();
     if (!dog) return;
     eng::ifLive(energy, [dog](eng::UiProgressBar& bar) {
         bar.value = dog->defaultenergy > 0 ? dog->Energy() / dog->defaultenergy : 0;
@@ -118,7 +114,7 @@ void UIPLayer::ButtonGame() {
 
 PlayerInfo* UIPLayer::dogWithEnergy() {
     AudioManager::PlayButtonClick();
-    PlayerInfo* dog = currentDog();
+    PlayerInfo* dog = currentProfile();
     if (!dog) return nullptr;
     if (dog->Energy() <= 0) {
         eng::ifLive(UIPaompt::instance, [](UIPaompt& p) { p.ShowPromptAlerm(1); });
@@ -136,7 +132,7 @@ void UIPLayer::ButtonGameA() {
 void UIPLayer::ButtonGameB() {
     if (!dogWithEnergy()) return;
     AudioManager::ResumeMusic();
-    load(sceneback);
+    SceneController::Load(sceneback);
 }
 
 void UIPLayer::ButtonGameC() {
@@ -147,7 +143,7 @@ void UIPLayer::ButtonGameC() {
 void UIPLayer::ButtonGameD() {
     if (!dogWithEnergy()) return;
     AudioManager::ResumeMusic();
-    load(sceneRunner);
+    SceneController::Load(sceneRunner);
 }
 
 void UIPLayer::ButtonGameE() {
@@ -174,7 +170,7 @@ void UIPLayer::InitInfo() { fillInfo(true); }
 
 void UIPLayer::fillInfo(bool withSound) {
     if (withSound) AudioManager::PlayButtonClick();
-    PlayerInfo* dog = currentDog();
+    PlayerInfo* dog = currentProfile();
     eng::Object* info = PanelInfo.get();
     if (!dog || !info) return;
     const float happy = dog->Happy(), clean = dog->Clean(), agility = dog->Agility(), power = dog->Power();
@@ -219,7 +215,7 @@ bool UIPLayer::InfoOpen() const { return PanelInfo && PanelInfo->activeSelf(); }
 // its stats changed, or its dog may be gone.
 void UIPLayer::ButtonGetRewardCoin() {
     AudioManager::PlayButtonClick();
-    PlayerInfo* dog = currentDog();
+    PlayerInfo* dog = currentProfile();
     if (!dog || dog->Day() < kRewardDay) return;
     rewardcoinnum = RewardCoins(dog->Happy(), dog->Clean(), dog->Agility(), dog->Power());
     if (GameSaveManager* save = Singleton<GameSaveManager>::Instance()) save->AddCurrentCoin(rewardcoinnum);

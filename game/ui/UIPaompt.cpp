@@ -32,10 +32,6 @@ constexpr float kNoticeOutSeconds = 0.6f;
 
 eng::UiWidget* widgetOf(eng::Object& o) { return o.getComponent<eng::UiWidget>(); }
 
-void load(const std::string& scene) {
-    eng::ifLive(SceneController::instance, [&scene](SceneController& c) { c.LoadingScene(scene); });
-}
-
 // Shown and in its animation; shown with nothing moving it would be a badge stuck on screen.
 bool busy(eng::Object& o) { return o.activeSelf() && eng::tween::isTweening(o); }
 } // namespace
@@ -199,7 +195,7 @@ void UIPaompt::ButtonClose() {
             [self = eng::Ref<UIPaompt>(this)] { eng::ifLive(self, [](UIPaompt& p) { p.LoadSceneCall(); }); });
         ads->ShowInterstitial();
     } else {
-        load(_Scene_Name);
+        SceneController::Load(_Scene_Name);
     }
 }
 
@@ -207,7 +203,7 @@ void UIPaompt::LoadSceneCall() {
     eng::ifLive(MobileAdsManager::Instance,
                 [this](MobileAdsManager& ads) { ads.InterstitialClosed.remove(interstitialToken_); });
     interstitialToken_ = 0;
-    load(_Scene_Name);
+    SceneController::Load(_Scene_Name);
 }
 
 // Each flag answers only the placement it started; other screens' videos are theirs.
@@ -222,7 +218,7 @@ void UIPaompt::OnVideoAdFinished(const std::string& placementId, eng::AdShowResu
     }
     if (leaving) {
         VideoAdShow = false;
-        load(_Scene_Name);
+        SceneController::Load(_Scene_Name);
     }
 }
 

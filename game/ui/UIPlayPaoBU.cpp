@@ -15,10 +15,6 @@ PLayerBase* currentDog() {
     return roster ? roster->GetCurrentPlayer() : nullptr;
 }
 
-void setActive(const eng::Ref<eng::Object>& o, bool on) {
-    eng::ifLive(o, [on](eng::Object& x) { x.setActive(on); });
-}
-
 void setMoving(PLayerBase& dog, bool on) {
     if (auto* agent = dog.getComponent<eng::NavAgent>()) agent->setEnabled(on);
     if (auto* move = dog.getComponent<PLayerMove>()) move->setEnabled(on);
@@ -26,8 +22,8 @@ void setMoving(PLayerBase& dog, bool on) {
 } // namespace
 
 void UIPlayPaoBU::Show(eng::Object& position) {
-    setActive(_ControlPad, false);
-    setActive(_UiPlayerMove, false);
+    eng::setActive(_ControlPad, false);
+    eng::setActive(_UiPlayerMove, false);
     PLayerBase* dog = currentDog();
     if (!dog) return;
     setMoving(*dog, false);
@@ -44,8 +40,8 @@ void UIPlayPaoBU::Back() {
 }
 
 void UIPlayPaoBU::Hide() {
-    setActive(_ControlPad, true);
-    setActive(_UiPlayerMove, true);
+    eng::setActive(_ControlPad, true);
+    eng::setActive(_UiPlayerMove, true);
     object().setActive(false);
     PLayerBase* dog = currentDog();
     if (!dog) return;
