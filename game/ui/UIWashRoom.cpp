@@ -87,6 +87,14 @@ eng::Vec3 UIWashRoom::nozzle(int step) const {
     return camera ? camera->screenToWorldPoint({pointer, kJetDepth}) : eng::Vec3{0};
 }
 
+// The rinse sweeps across the screen and the towel wipes what lies under the finger, so foam
+// is compared in the room camera's frame: x across the screen, y up it, z away from it. With
+// no camera the room's own axes serve.
+eng::Vec3 UIWashRoom::inView(eng::Vec3 p) const {
+    const eng::Camera* camera = eng::Camera::main(world());
+    return camera ? camera->object().transform().inverseTransformPoint(p) : p;
+}
+
 std::optional<UIWashRoom::DogHit> UIWashRoom::dogUnder(eng::Vec2 pointer) const {
     if (hitDog) return hitDog(pointer);
     const eng::Camera* camera = eng::Camera::main(world());
@@ -144,22 +152,22 @@ void UIWashRoom::ChangeProgress(eng::Vec2 /*delta*/, eng::Vec2 pointer) {
         }
         keepPlaying(_ca_clip);
     } else if (step == 3) {
-        const eng::Vec3 at = nozzle(3);
+        const eng::Vec3 at = inView(nozzle(3));
         for (std::size_t i = 0; i < _paopaoalist.size(); ++i) {
             eng::Object* foam = _paopaoalist[i].get();
             if (!foam || _paopaoalist_is[i]) continue;
-            if (std::abs(foam->transform().position().x - at.x) <= kRinseReach) {
+            if (std::abs(inView(foam->transform().position()).x - at.x) <= kRinseReach) {
                 _paopaoalist_is[i] = true;
                 eng::tween::scaleTo(*foam, eng::Vec3{kRinsedScale}, kFoamTweenSeconds);
             }
         }
     } else if (step == 4) {
         const auto hit = dogUnder(pointer);
-        const eng::Vec3 on = hit ? hit->point : eng::Vec3{0};
+        const eng::Vec3 on = hit ? inView(hit->point) : eng::Vec3{0};
         for (std::size_t i = 0; i < _paopaoalist.size(); ++i) {
             eng::Object* foam = _paopaoalist[i].get();
             if (!foam) continue;
-            const eng::Vec3 p = foam->transform().position();
+            const eng::Vec3 p = inView(foam->transform().position());
             SetVec = {on.x, on.y, p.z};
             if (glm::distance(p, SetVec) <= kTowelReach) {
                 foam->setActive(false);

@@ -84,6 +84,7 @@ private:
     eng::Object* toolPart(int step, const char* name) const;
     eng::Vec3 nozzle(int step) const;
     std::optional<DogHit> dogUnder(eng::Vec2 pointer) const;
+    eng::Vec3 inView(eng::Vec3 p) const;
     void keepPlaying(const eng::AudioClipPtr& clip);
     void spawnFoam(const DogHit& hit);
     void clearFoam();
