@@ -74,14 +74,14 @@ eng::Object* UIWashRoom::tool(int step) const {
 
 eng::Object* UIWashRoom::toolPart(int step, const char* name) const { return child(tool(step), name); }
 
-// The held tool's nozzle, from the interface into the room in front of the camera.
-eng::Vec3 UIWashRoom::nozzle(int step) const {
+// The held tool's nozzle, from the interface into the room in front of the camera; the
+// pointer itself while the nozzle mark has not been laid out.
+eng::Vec3 UIWashRoom::nozzle(int step, eng::Vec2 pointer) const {
     eng::Object* cube = child(toolPart(step, "Sprite"), "Cube");
-    const auto* mark = cube ? cube->getComponent<eng::UiWidget>() : nullptr;
-    if (!mark || !mark->laidOut()) return eng::Vec3{0};
-    const eng::UiRect r = mark->screenBounds();
-    const eng::Vec2 window = world().input().screenSize();
-    const eng::Vec2 pointer{r.x + r.w * 0.5f, window.y - (r.y + r.h * 0.5f)};
+    if (const auto* mark = cube ? cube->getComponent<eng::UiWidget>() : nullptr; mark && mark->laidOut()) {
+        const eng::UiRect r = mark->screenBounds();
+        pointer = {r.x + r.w * 0.5f, world().input().screenSize().y - (r.y + r.h * 0.5f)};
+    }
     if (screenToWorld) return screenToWorld(pointer, kJetDepth);
     const eng::Camera* camera = eng::Camera::main(world());
     return camera ? camera->screenToWorldPoint({pointer, kJetDepth}) : eng::Vec3{0};
@@ -137,7 +137,7 @@ void UIWashRoom::ChangeProgress(eng::Vec2 /*delta*/, eng::Vec2 pointer) {
     const int step = CurrentStepTag;
     const eng::Object* jet = _water_effect.get();
     if (jet && jet->activeSelf() && (step == 1 || step == 3)) {
-        const eng::Vec3 at = nozzle(step);
+        const eng::Vec3 at = nozzle(step, pointer);
         eng::ifLive(_water_effect, [&](eng::Object& j) { j.transform().setPosition(at); });
         keepPlaying(_water_clip);
     }
@@ -152,7 +152,7 @@ void UIWashRoom::ChangeProgress(eng::Vec2 /*delta*/, eng::Vec2 pointer) {
         }
         keepPlaying(_ca_clip);
     } else if (step == 3) {
-        const eng::Vec3 at = inView(nozzle(3));
+        const eng::Vec3 at = inView(nozzle(3, pointer));
         for (std::size_t i = 0; i < _paopaoalist.size(); ++i) {
             eng::Object* foam = _paopaoalist[i].get();
             if (!foam || _paopaoalist_is[i]) continue;

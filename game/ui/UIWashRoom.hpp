@@ -82,7 +82,7 @@ public:
 private:
     eng::Object* tool(int step) const;
     eng::Object* toolPart(int step, const char* name) const;
-    eng::Vec3 nozzle(int step) const;
+    eng::Vec3 nozzle(int step, eng::Vec2 pointer) const;
     std::optional<DogHit> dogUnder(eng::Vec2 pointer) const;
     eng::Vec3 inView(eng::Vec3 p) const;
     void keepPlaying(const eng::AudioClipPtr& clip);
