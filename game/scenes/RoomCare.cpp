@@ -95,7 +95,8 @@ HouseModels::MeshPtr bowlContents(bool kibble) {
         for (int i = 0; i < 14; ++i) {
             const float a = static_cast<float>(i) * 2.4f;
             const float r = 0.02f + 0.11f * static_cast<float>(i % 4) / 3.0f;
-            b.sphere(0.03f, palette::kibble, {.position = {std::cos(a) * r, 0.118f + 0.02f * (i % 2), std::sin(a) * r}});
+            b.sphere(0.03f, palette::kibble,
+                     {.position = {std::cos(a) * r, 0.118f + 0.02f * (i % 2), std::sin(a) * r}});
         }
     } else {
         b.cylinder(0.155f, 0.016f, palette::bowlWater, {.position = {0, 0.1f, 0}});
@@ -129,7 +130,8 @@ void buildBowlsAndTreadmill(World& world, PlayerIndoorManager& roster) {
     staging::piece(world, "BowlMat", HouseModels::Rug({1.3f, 0.6f}, palette::gold, palette::primary),
                    {.at = {0.55f, 0, -1.3f}});
     auto& food = buildBowl<PotsFoodReaction>(world, "PotsFood", kFoodBowl, kFoodStand, palette::primary, true, "pour");
-    auto& water = buildBowl<PotsWaterReaction>(world, "PotsWater", kWaterBowl, kWaterStand, palette::sky, false, "water");
+    auto& water =
+        buildBowl<PotsWaterReaction>(world, "PotsWater", kWaterBowl, kWaterStand, palette::sky, false, "water");
     staging::blocks(staging::piece(world, "FoodSack", HouseModels::FoodSack(), {.at = {-0.35f, 0, -1.15f}, .yaw = 15}),
                     {0.42f, 0.6f, 0.3f});
     // A dog that goes to its bowl by itself empties what was poured.
@@ -174,7 +176,8 @@ void buildTvAndDoorways(World& world) {
 
 HouseModels::MeshPtr dirtMesh(int n) {
     eng::MeshBuilder b;
-    b.cylinder(0.13f + 0.02f * static_cast<float>(n), 0.008f, kMud, {.position = {0, 0.004f, 0}, .scale = {1.3f, 1, 1}});
+    b.cylinder(0.13f + 0.02f * static_cast<float>(n), 0.008f, kMud,
+               {.position = {0, 0.004f, 0}, .scale = {1.3f, 1, 1}});
     for (int i = 0; i < 4; ++i) {
         const float a = static_cast<float>(i * 2 + n) * 1.7f;
         b.cylinder(0.04f, 0.006f, kMud, {.position = {std::cos(a) * 0.2f, 0.003f, std::sin(a) * 0.16f}});
@@ -191,10 +194,10 @@ void buildDirt(World& world, PlayerIndoorManager& roster) {
         for (int n = 0; n < static_cast<int>(std::size(kDirtSpots)); ++n) {
             const Vec3 at = kDirtSpots[n];
             // The sparkle stands beside the spot, so it plays on once the spot is gone.
-            Object& sparkle =
-                effectAt(world, "Sparkle" + std::to_string(n), at + Vec3{0, 0.05f, 0},
-                         burst(30, palette::sparkle, palette::white.withAlpha(0), 0.09f, 1.6f), &parent);
-            Object& spot = staging::piece(world, "Dirty" + std::to_string(n), dirtMesh(n), {.at = at, .parent = &parent});
+            Object& sparkle = effectAt(world, "Sparkle" + std::to_string(n), at + Vec3{0, 0.05f, 0},
+                                       burst(30, palette::sparkle, palette::white.withAlpha(0), 0.09f, 1.6f), &parent);
+            Object& spot =
+                staging::piece(world, "Dirty" + std::to_string(n), dirtMesh(n), {.at = at, .parent = &parent});
             spot.setLayer("Floor");
             auto& area = spot.addComponent<eng::BoxCollider>();
             area.size = {0.42f, 0.04f, 0.36f};
@@ -235,9 +238,9 @@ Object& foamTemplate(World& world, int n) {
 
 // One tool slot: the card, the draggable picture with its nozzle mark, the cover and the tick.
 Object& buildWashTool(Object& row, int index, const char* letter, const std::string& picture, World& world) {
-    eng::UiPanel& card = style::panel(row, std::string("Item_Sprite") + letter,
-                                      {static_cast<float>(index) * kToolPitch, 0, kToolCard, kToolCard},
-                                      style::PanelKind::Card);
+    eng::UiPanel& card =
+        style::panel(row, std::string("Item_Sprite") + letter,
+                     {static_cast<float>(index) * kToolPitch, 0, kToolCard, kToolCard}, style::PanelKind::Card);
     Object& slot = card.object();
     Object& sprite = world.createObject("Sprite", &slot);
     auto& image = sprite.addComponent<eng::UiImage>();

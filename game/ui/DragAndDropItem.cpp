@@ -64,8 +64,7 @@ void DragAndDropItem::dragStart(const eng::UiPointer& p) {
     slot_ = drag_ ? drag_->position() : eng::Vec2{0};
     lastPointer_ = p.position;
     setDropping(true);
-    if (const int step = washStep())
-        eng::ifLive(UIWashRoom::instance, [&](UIWashRoom& w) { w.SettargetStep(step); });
+    if (const int step = washStep()) eng::ifLive(UIWashRoom::instance, [&](UIWashRoom& w) { w.SettargetStep(step); });
 }
 
 void DragAndDropItem::dragMove(const eng::UiPointer& p) {
@@ -106,10 +105,14 @@ void DragAndDropItem::ColliderObj(eng::Vec2 pointer) {
 }
 
 void DragAndDropItem::DistributeEvents(eng::Object& obj) {
-    if (Current_Obg_Name == "ButtonDownA") ButtonDownA(obj);
-    else if (Current_Obg_Name == "ButtonDownB") ButtonDownB(obj);
-    else if (Current_Obg_Name == "ButtonDownC") ButtonDownC(obj);
-    else if (Current_Obg_Name == "ButtonDownD") ButtonDownD(obj);
+    if (Current_Obg_Name == "ButtonDownA")
+        ButtonDownA(obj);
+    else if (Current_Obg_Name == "ButtonDownB")
+        ButtonDownB(obj);
+    else if (Current_Obg_Name == "ButtonDownC")
+        ButtonDownC(obj);
+    else if (Current_Obg_Name == "ButtonDownD")
+        ButtonDownD(obj);
 }
 
 void DragAndDropItem::ButtonDownA(eng::Object& obj) {

@@ -18,14 +18,14 @@ namespace game {
 // a cheer and a coin shower a moment later.
 class UIWashRoom : public eng::Clonable<UIWashRoom> {
 public:
-    static constexpr float kProgressRate = 10;   // per second of work, out of 100
-    static constexpr float kFoamEvery = 2;       // progress between two foam blobs
-    static constexpr float kFoamScale = 5;       // a fresh blob's size
-    static constexpr float kRinsedScale = 2;     // a rinsed blob's size
+    static constexpr float kProgressRate = 10; // per second of work, out of 100
+    static constexpr float kFoamEvery = 2;     // progress between two foam blobs
+    static constexpr float kFoamScale = 5;     // a fresh blob's size
+    static constexpr float kRinsedScale = 2;   // a rinsed blob's size
     static constexpr float kFoamTweenSeconds = 0.4f;
-    static constexpr float kRinseReach = 0.05f;  // along x, from the jet
+    static constexpr float kRinseReach = 0.05f; // along x, from the jet
     static constexpr float kTowelReach = 0.08f;
-    static constexpr float kJetDepth = 2.8f;     // in front of the room camera
+    static constexpr float kJetDepth = 2.8f; // in front of the room camera
     static constexpr float kCoinsAfter = 0.8f;
     static constexpr int kMinCoins = 50, kMaxCoins = 99;
 
