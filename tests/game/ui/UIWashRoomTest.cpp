@@ -64,8 +64,7 @@ struct WashBench {
     int coins() { return Singleton<GameSaveManager>::Instance()->getCurrentCoin(); }
     bool shown(int step, const char* part) { return slots[step - 1]->findChild(part)->activeSelf(); }
     bool draggable(int step) {
-        return drags[step - 1]->interactable &&
-               drags[step - 1]->object().getComponent<DragAndDropItem>()->enabled();
+        return drags[step - 1]->interactable && drags[step - 1]->object().getComponent<DragAndDropItem>()->enabled();
     }
 
     static eng::UiPointer at(eng::Vec2 p) {
