@@ -161,16 +161,20 @@ eng::UiButton& button(eng::Object& parent, const std::string& name, const eng::U
     eng::UiButton& b = addWidget<eng::UiButton>(parent, name, rect);
     const TextRole role = rect.h >= 64 ? TextRole::Title : TextRole::Body;
     const float pad = 12;
-    float textLeft = pad;
-    if (!iconName.empty()) {
-        const float side = rect.h * 0.55f;
-        icon(b.object(), "Icon", {pad, (rect.h - side) * 0.5f, side, side}, iconName);
-        textLeft = pad + side + 8;
-    }
-    eng::UiLabel& caption = label(b.object(), "Caption", {textLeft, 0, rect.w - textLeft - pad, rect.h}, text, role,
+    const float gap = 8;
+    eng::UiLabel& caption = label(b.object(), "Caption", {pad, 0, rect.w - 2 * pad, rect.h}, text, role,
                                   iconName.empty() ? eng::TextAlign::Center : eng::TextAlign::Left);
     caption.bold = true;
-    if (iconName.empty()) caption.place({pad, 0, rect.w - 2 * pad, rect.h});
+    if (!iconName.empty()) {
+        // The icon and the caption sit together in the middle of the button.
+        const float side = rect.h * 0.55f;
+        const float room = rect.w - 2 * pad - side - gap;
+        const float textWidth = std::min(caption.preferredWidth(), room);
+        const float left = pad + (room - textWidth) * 0.5f;
+        icon(b.object(), "Icon", {left, (rect.h - side) * 0.5f, side, side}, iconName);
+        const float textLeft = left + side + gap;
+        caption.place({textLeft, 0, rect.w - textLeft - pad, rect.h});
+    }
     applyButtonLook(b, kind);
     return b;
 }

@@ -9,6 +9,7 @@ class UIReplaceFurintureDogHouse : public eng::Clonable<UIReplaceFurintureDogHou
 public:
     static eng::Ref<UIReplaceFurintureDogHouse> instance;
 
+    void ShowPanel() {}
     void ChangeCurrentCoin(int) {}
     void ChangeCurrentDay(int) {}
     void ChangeCurrenLevel(int) {}

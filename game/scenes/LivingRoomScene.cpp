@@ -32,7 +32,6 @@
 #include "game/dog/FadeIn.hpp"
 #include "game/dog/GLIptController.hpp"
 #include "game/dog/GameIndoorControl.hpp"
-#include "game/dog/IndoorModeKeys.hpp"
 #include "game/dog/PLayerHouseGround.hpp"
 #include "game/dog/PLayerIndoorAI.hpp"
 #include "game/dog/PLayerMove.hpp"
@@ -46,15 +45,15 @@
 #include "game/frame/PLayerStaticCamera.hpp"
 #include "game/frame/PooledEffect.hpp"
 #include "game/frame/ThirdPersonCameraRig.hpp"
-#include "game/runner/RunnerEntryButton.hpp"
 #include "game/scenes/DogShopPanel.hpp"
+#include "game/scenes/IndoorPanels.hpp"
 #include "game/scenes/RoomCare.hpp"
 #include "game/scenes/RoomGoods.hpp"
 #include "game/scenes/RoomPickups.hpp"
 #include "game/scenes/SceneAudio.hpp"
 #include "game/scenes/Staging.hpp"
 #include "game/scenes/TopBar.hpp"
-#include "game/world/OutDoorEntry.hpp"
+#include "game/ui/UIBackKey.hpp"
 
 namespace game {
 
@@ -360,7 +359,7 @@ void buildRoomDogShop(World& world, const PlayerIndoorManager& roster) {
 }
 
 // Returns the steering camera.
-Object& buildKennelsAndDogs(World& world) {
+Object& buildKennelsAndDogs(World& world, RoomCarePanels& care) {
     auto& roster = world.createObject("PlayerIndoorManager").addComponent<PlayerIndoorManager>();
     Object& slots = world.createObject("PlayerPositions");
     Object& reactions = world.createObject("PlayerReactions");
@@ -423,7 +422,7 @@ Object& buildKennelsAndDogs(World& world) {
         ai->_heart = &heart;
         ai->leftclip = ai->rightclip = ai->frontclip = ai->backclip = bark;
     }
-    buildRoomCare(world, roster);
+    care = buildRoomCare(world, roster);
     buildRoomDogShop(world, roster);
     return rig.camera->object();
 }
@@ -497,7 +496,6 @@ void buildCameraAndLight(World& world, Object& steeringCamera) {
 void buildModesAndTouch(World& world, Object& floor) {
     Object& modes = world.createObject("GameIndoorControl");
     modes.addComponent<GameIndoorControl>()._select_clip = SynthBank::of(world).clip("bark");
-    modes.addComponent<IndoorModeKeys>();
     auto& fade = world.createObject("FadeIn").addComponent<FadeIn>();
     fade.BaseColor = palette::background;
     fade.FadeInTime = 0.6f;
@@ -521,12 +519,16 @@ void buildLivingRoomScene(World& world) {
     buildRoomGoods(world);
     buildRoomPickups(world);
     buildAudioManager(world, {"music_house", "music_menu"});
-    Object& steeringCamera = buildKennelsAndDogs(world);
+    RoomCarePanels care;
+    Object& steeringCamera = buildKennelsAndDogs(world, care);
     buildCameraAndLight(world, steeringCamera);
     buildTopBar(world);
     buildModesAndTouch(world, floor);
-    RunnerEntryButton::Build(world);
-    buildOutDoorEntry(world);
+    // The guide's finger points at the first dog's head: the dog a new player has.
+    Object* firstHead = world.find("TouchHead0");
+    const auto* rig = world.findObjectOfType<ThirdPersonCameraRig>();
+    attachRoomCare(world, care, buildIndoorPanels(world, rig ? rig->controlPad.get() : nullptr, firstHead));
+    world.createObject("UIBackKey").addComponent<UIBackKey>();
 }
 
 } // namespace game

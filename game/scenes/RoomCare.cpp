@@ -27,9 +27,12 @@
 #include "game/content/SynthBank.hpp"
 #include "game/content/WashIcons.hpp"
 #include "game/dog/PlayerIndoorManager.hpp"
+#include "game/scenes/IndoorPanels.hpp"
 #include "game/scenes/Staging.hpp"
 #include "game/ui/DragAndDropItem.hpp"
-#include "game/ui/UIPLayer.hpp"
+#include "game/ui/TreadmillBelt.hpp"
+#include "game/ui/UIIndoorManager.hpp"
+#include "game/ui/UIPlayPaoBU.hpp"
 #include "game/ui/UIWashRoom.hpp"
 
 namespace game {
@@ -126,7 +129,7 @@ Bowl& buildBowl(World& world, const std::string& name, Vec3 at, Vec3 stand, eng:
     return reaction;
 }
 
-void buildBowlsAndTreadmill(World& world, PlayerIndoorManager& roster) {
+PaoBuJIReaction& buildBowlsAndTreadmill(World& world, PlayerIndoorManager& roster) {
     staging::piece(world, "BowlMat", HouseModels::Rug({1.3f, 0.6f}, palette::gold, palette::primary),
                    {.at = {0.55f, 0, -1.3f}});
     auto& food = buildBowl<PotsFoodReaction>(world, "PotsFood", kFoodBowl, kFoodStand, palette::primary, true, "pour");
@@ -146,7 +149,9 @@ void buildBowlsAndTreadmill(World& world, PlayerIndoorManager& roster) {
     treadmill.setLayer("SceneObj");
     staging::blocks(treadmill, {1.6f, 0.4f, 0.72f});
     Object& belt = staging::object(world, "Belt", {.at = {0, 0.12f, 0}, .yaw = 90, .parent = &treadmill});
-    treadmill.addComponent<PaoBuJIReaction>()._move_position = &belt;
+    auto& reaction = treadmill.addComponent<PaoBuJIReaction>();
+    reaction._move_position = &belt;
+    return reaction;
 }
 
 // A doorway: the spot on the threshold and, around the opening, what a tap finds.
@@ -324,8 +329,6 @@ Object& buildWashRoomPanel(World& world, eng::UiCanvas& canvas) {
     return root;
 }
 
-eng::Ref<Object> lastBrushing;
-
 Object& buildBrushingPanel(World& world, eng::UiCanvas& canvas) {
     Object& root = world.createObject("UIBirstles", &canvas.object());
     root.addComponent<eng::UiWidget>().stretch(); // not a hit target: the finger rubs the dog through it
@@ -346,7 +349,6 @@ Object& buildBrushingPanel(World& world, eng::UiCanvas& canvas) {
     brushing._ca_effect = &image;
     brushing._ca = SynthBank::of(world).clip("brush");
     root.setActive(false);
-    lastBrushing = &root;
     return root;
 }
 
@@ -354,30 +356,42 @@ Object& buildBrushingPanel(World& world, eng::UiCanvas& canvas) {
 
 RoomCarePanels buildRoomCare(World& world, PlayerIndoorManager& roster) {
     if (auto* atlas = world.service<eng::SpriteAtlas>()) WashIcons::addTo(*atlas);
-    buildBowlsAndTreadmill(world, roster);
+    PaoBuJIReaction& treadmill = buildBowlsAndTreadmill(world, roster);
     buildTvAndDoorways(world);
     buildDirt(world, roster);
     prepareWashDogs(roster, world);
     eng::UiCanvas& canvas = style::canvas(world, "CarePanels", kCarePanelsSortOrder);
-    return {&buildWashRoomPanel(world, canvas), &buildBrushingPanel(world, canvas)};
+    return {&buildWashRoomPanel(world, canvas), &buildBrushingPanel(world, canvas), &treadmill};
 }
 
 void attachCareTools(World& /*world*/, std::array<Object*, 4> dogPanelSprites) {
     const char* names[] = {"ButtonDownA", "ButtonDownB", "ButtonDownC", "ButtonDownD"};
-    Object* dogPanel = nullptr;
-    for (int i = 0; i < 4; ++i) {
-        Object* sprite = dogPanelSprites[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < dogPanelSprites.size(); ++i) {
+        Object* sprite = dogPanelSprites[i];
         if (!sprite) continue;
         auto* item = sprite->getComponent<DragAndDropItem>();
         if (!item) item = &sprite->addComponent<DragAndDropItem>();
         item->Current_Obg_Name = names[i];
-        item->_uibirstles = lastBrushing;
-        for (Object* o = sprite; o && !dogPanel; o = o->parent())
-            if (o->getComponent<UIPLayer>()) dogPanel = o;
     }
-    eng::ifLive(lastBrushing, [&](Object& panel) {
-        if (auto* brushing = panel.getComponent<UIBirstles>()) brushing->_uipanelplayer = dogPanel;
-    });
+}
+
+void attachRoomCare(World& world, const RoomCarePanels& care, const IndoorPanels& panels) {
+    UIIndoorManager* manager = panels.manager;
+    if (!manager) return;
+    manager->_uiwashroom = care.washRoom;
+    manager->_uibirstles = care.brushing;
+    Object* dogPanel = manager->_uiplayer.get();
+    if (care.brushing)
+        if (auto* brushing = care.brushing->getComponent<UIBirstles>()) brushing->_uipanelplayer = dogPanel;
+    std::array<Object*, 4> tools{};
+    if (dogPanel)
+        for (std::size_t i = 0; i < tools.size(); ++i)
+            tools[i] = dogPanel->findChild(std::string("Tools/Item_Sprite") + static_cast<char>('A' + i) + "/Sprite");
+    attachCareTools(world, tools);
+    if (care.treadmill && panels.treadmill) {
+        care.treadmill->_uipaobuji = &panels.treadmill->object();
+        panels.treadmill->object().addComponent<TreadmillBelt>();
+    }
 }
 
 } // namespace game

@@ -7,9 +7,9 @@
 #include "game/care/DirtyReaction.hpp"
 #include "game/care/PotsFoodReaction.hpp"
 #include "game/care/PotsWaterReaction.hpp"
-#include "game/care/UIBirstles.hpp"
 #include "game/dog/GLIptController.hpp"
 #include "game/dog/PLayerIndoorAI.hpp"
+#include "game/ui/UIIndoorManager.hpp"
 #include "game/ui/UIWashRoom.hpp"
 
 namespace game {
@@ -119,11 +119,7 @@ void DragAndDropItem::ButtonDownA(eng::Object& obj) {
     PLayerIndoorAI* dog = dogAt(&obj);
     if (!dog) return;
     dog->ChangeToBristles();
-    eng::Object* brushing = _uibirstles.get();
-    if (!brushing) return;
-    brushing->setActive(true);
-    if (auto* panel = brushing->getComponent<UIBirstles>())
-        eng::ifLive(panel->_uipanelplayer, [](eng::Object& dogPanel) { dogPanel.setActive(false); });
+    eng::ifLive(UIIndoorManager::instance, [](UIIndoorManager& panels) { panels.SetUIBirstlesVisible(); });
 }
 
 void DragAndDropItem::ButtonDownB(eng::Object& obj) {

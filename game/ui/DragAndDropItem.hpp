@@ -23,9 +23,6 @@ public:
     // What lies under a screen point (input pixels, y up) on one layer; empty, the main camera's
     // ray of length 50 is used.
     std::function<eng::Object*(eng::Vec2, std::string_view layer)> pick;
-    // The brushing panel, shown in place of the panel this tool sits on when the brush reaches
-    // the dog.
-    eng::Ref<eng::Object> _uibirstles;
 
     void onCreate() override;
     void onDestroy() override;

@@ -12,7 +12,11 @@
 #include "game/care/PotsFoodReaction.hpp"
 #include "game/care/PotsWaterReaction.hpp"
 #include "game/care/SceneChangeReaction.hpp"
+#include "game/care/UIBirstles.hpp"
 #include "game/frame/ScreenRequests.hpp"
+#include "game/ui/DragAndDropItem.hpp"
+#include "game/ui/UIIndoorManager.hpp"
+#include "game/ui/UIWashRoom.hpp"
 #include "tests/game/dog/LifeRoom.hpp"
 
 namespace game {
@@ -239,6 +243,33 @@ TEST(CareSpots, ACleanFloorPaysOnceADayAndTheDirtComesBackAfterTheNight) {
     for (int n = 0; n < 3; ++n) d.at(n).WaitToVisible();
     d.r.w.advance(1.6);
     EXPECT_EQ(d.r.coins(), 204) << "a new day, a new reward";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(CareSpots, TheRoomHandsItsCarePanelsAndToolsToTheIndoorPanels) {
+    LifeRoom r;
+    UIIndoorManager& panels = *UIIndoorManager::instance;
+    ASSERT_TRUE(panels._uiwashroom);
+    ASSERT_TRUE(panels._uibirstles);
+    const char* names[] = {"ButtonDownA", "ButtonDownB", "ButtonDownC", "ButtonDownD"};
+    for (int i = 0; i < 4; ++i) {
+        eng::Object* sprite =
+            panels._uiplayer->findChild(std::string("Tools/Item_Sprite") + static_cast<char>('A' + i) + "/Sprite");
+        ASSERT_NE(sprite, nullptr);
+        auto* tool = sprite->getComponent<DragAndDropItem>();
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->Current_Obg_Name, names[i]);
+    }
+    EXPECT_EQ(panels._uibirstles->getComponent<UIBirstles>()->_uipanelplayer.get(), panels._uiplayer.get());
+    panels.SetUIWashRoomVisible();
+    r.w.step();
+    EXPECT_TRUE(panels._uiwashroom->activeSelf());
+    EXPECT_EQ(UIWashRoom::instance->CurrentStepTag, 1);
 }
 
 } // namespace

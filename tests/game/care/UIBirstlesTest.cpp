@@ -7,6 +7,7 @@
 #include "engine/input/InputScript.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "game/ui/UIIndoorManager.hpp"
 #include "tests/game/dog/LifeRoom.hpp"
 
 namespace game {
@@ -25,13 +26,14 @@ struct Brushing {
     Brushing() {
         r.noSpots();
         r.roster().SetCurrentPLayer(0, false);
-        panel = r.w->find("CarePanels")->findChild("UIBirstles");
-        dogPanel = &r.w->createObject("DogPanel");
-        dogPanel->setActive(false);
-        panel->setActive(true);
-        ui = panel->getComponent<UIBirstles>();
-        ui->_uipanelplayer = dogPanel;
+        // A player who has been through the first-run guide.
+        if (eng::Object* guide = r.w->find("UIGuide")) guide->setActive(false);
+        UIIndoorManager& panels = *UIIndoorManager::instance;
+        panel = panels._uibirstles.get();
+        dogPanel = panels._uiplayer.get();
         r.ai().ChangeToBristles();
+        panels.SetUIBirstlesVisible();
+        ui = panel->getComponent<UIBirstles>();
         r.w.step();
     }
     float bar() { return ui->_slider->value; }

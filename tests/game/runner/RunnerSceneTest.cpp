@@ -13,7 +13,6 @@
 #include "game/dog/GameIndoorControl.hpp"
 #include "game/frame/AudioManager.hpp"
 #include "game/runner/RunnerAutoPilot.hpp"
-#include "game/runner/RunnerEntryButton.hpp"
 #include "tests/game/runner/RunnerWorld.hpp"
 
 namespace game {
@@ -73,25 +72,6 @@ TEST(RunnerScene, TheCurrentDogRunsMatchedByName) {
         for (const auto& pc : RunnerRunPanel::Static->Players) shown += pc->object().activeInHierarchy();
         EXPECT_EQ(shown, 1);
     }
-}
-
-TEST(RunnerScene, TheLivingRoomRunButtonOpensTheRunnerForASelectedDog) {
-    eng::test::TestWorld w;
-    PlayerIndoorManager::CurrentPlayerName.clear();
-    registerGameScenes(w.world());
-    w.loadNow("Scene_LivingRoom");
-    w.step(2);
-    auto* entry = w->findObjectOfType<RunnerEntryButton>();
-    ASSERT_NE(entry, nullptr);
-    EXPECT_FALSE(entry->button->object().activeSelf());
-    PlayerIndoorManager::instance->SetCurrentPLayer(0, false);
-    GameIndoorControl::_currentModel = GameModel::SelectPlayerModel;
-    w.step();
-    ASSERT_TRUE(entry->button->object().activeSelf());
-    entry->button->click();
-    w.advance(3);
-    EXPECT_EQ(w->activeSceneName(), "Scene_Runner");
-    GameIndoorControl::_currentModel = GameModel::MapModel;
 }
 
 // Leaving mid-run (the back button) brings the rest of the game back to normal speed, and the

@@ -13,6 +13,7 @@
 #include "game/care/PotsWaterReaction.hpp"
 #include "game/care/UIBirstles.hpp"
 #include "game/dog/GLIptController.hpp"
+#include "game/ui/UIIndoorManager.hpp"
 #include "tests/game/dog/LifeRoom.hpp"
 
 namespace game {
@@ -33,7 +34,10 @@ struct Tool {
     explicit Tool(const std::string& name) {
         r.noSpots();
         r.roster().SetCurrentPLayer(0, false);
-        dogPanel = &r.w->createObject("DogPanel");
+        UIIndoorManager& panels = *UIIndoorManager::instance;
+        dogPanel = panels._uiplayer.get();
+        brushing = panels._uibirstles.get();
+        dogPanel->setActive(true);
         eng::Object& sprite = r.w->createObject("Sprite", dogPanel);
         drag = &sprite.addComponent<eng::UiDragItem>();
         item = &sprite.addComponent<DragAndDropItem>();
@@ -42,10 +46,6 @@ struct Tool {
             const auto it = under.find(std::string(layer));
             return it == under.end() ? nullptr : it->second;
         };
-        brushing = &r.w->createObject("Brushing");
-        brushing->addComponent<UIBirstles>()._uipanelplayer = dogPanel;
-        brushing->setActive(false);
-        item->_uibirstles = brushing;
         r.w.step();
     }
     void dropOn(const char* player, const char* floor) {

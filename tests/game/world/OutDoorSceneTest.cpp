@@ -70,32 +70,6 @@ TEST(ArgumentedRealityScene, ShowsTheWalksDogAndLeadsBackToTheLivingRoom) {
 namespace game {
 namespace {
 
-TEST(OutDoorEntry, TheLivingRoomsWalkButtonTakesADogWithEnergyOut) {
-    eng::test::TestWorld w;
-    registerGameScenes(w.world());
-    w.loadNow("Scene_LivingRoom");
-    w.advance(1.0);
-    eng::Object* walk = w->find("ButtonOutDoor");
-    ASSERT_NE(walk, nullptr);
-    ASSERT_TRUE(walk->activeInHierarchy()) << "shown while the room shows a dog";
-
-    w->prefs().setFloat("DogAEnergy", 0);
-    walk->getComponent<eng::UiButton>()->click();
-    w.advance(3);
-    EXPECT_EQ(w->activeSceneName(), "Scene_LivingRoom") << "a tired dog stays in";
-
-    w->prefs().setFloat("DogAEnergy", 40);
-    walk->getComponent<eng::UiButton>()->click();
-    w.advance(3);
-    EXPECT_EQ(w->activeSceneName(), "Scene_OutDoor");
-}
-
-} // namespace
-} // namespace game
-
-namespace game {
-namespace {
-
 TEST(OutDoorScene, TheCameraStaysOutOfAHouseBehindTheDog) {
     eng::test::TestWorld w;
     registerGameScenes(w.world());
