@@ -36,7 +36,7 @@ using eng::World;
 constexpr int kHudSortOrder = 8;
 constexpr int kDialogSortOrder = 30;
 constexpr int kPromptSortOrder = 40;
-constexpr int kGuideSortOrder = 50;
+constexpr int kGuideSortOrder = 9; // under the top bar, which stays usable
 constexpr float kMargin = 24;
 constexpr const char* kHudName = "IndoorHud";
 
@@ -365,7 +365,7 @@ void buildPromptLayerOn(World& world) {
     at(bg, {0.5f, 0}, {0, -80});
     bg.color = palette::primary;
     bg.raycastTarget = false;
-    icon(bg.object(), "Bone", {16, 10, 56, 56}, "bone");
+    icon(bg.object(), "NoticeBone", {16, 10, 56, 56}, "bone");
     label(bg.object(), "Text", {80, 0, 524, 76}, text(world, term::NextDayRefused), TextRole::Title).color =
         palette::white;
     auto& slide = bg.object().addComponent<eng::UiTween>();
@@ -385,7 +385,6 @@ void buildGuide(World& world, Object* fingerTarget) {
     Object& root = canvas.object();
     auto& guide = root.addComponent<UIGuide>();
     guide.ShowGuide = SynthBank::of(world).clip("whoosh");
-    guide.NextGuide = SynthBank::of(world).clip("click");
     guide.FingerPosition = fingerTarget;
     // It dims the room behind a card but lets taps through: the room stays usable.
     eng::UiPanel& dim = backdrop(root, "Common", palette::scrim.withAlpha(0.3f));
@@ -395,31 +394,33 @@ void buildGuide(World& world, Object* fingerTarget) {
     guide.common = &common;
     for (int n = 0; n < UIGuide::kCards; ++n) {
         const bool finger = n == UIGuide::kFingerCard;
-        // The finger's card fills the screen from a holder that is always laid out.
+        // The overview's cards sit low in the middle, over the hint; the dog panel's low on the
+        // left, clear of the dog and of the tools. The finger's card fills the screen from a
+        // holder that is always laid out, so the finger can be placed anywhere.
+        const bool overview = n <= 2;
+        const float width = overview ? 600 : 400;
         Object& holder = finger ? layer(root, "Guide5Space") : root;
-        eng::UiPanel& card = panel(holder, "Guide" + std::to_string(n), {0, 0, 600, 190}, PanelKind::Dialog);
+        eng::UiPanel& card = panel(holder, "Guide" + std::to_string(n), {0, 0, width, 190}, PanelKind::Dialog);
+        Object* content = &card.object();
         if (finger) {
             card.stretch();
             card.color = card.color.withAlpha(0);
             card.shadowColor = card.shadowColor.withAlpha(0);
             card.borderWidth = 0;
             card.raycastTarget = false;
-        } else {
-            at(card, {0.5f, 0.5f}, {0, 0});
-        }
-        Object& c = card.object();
-        Object* content = &c;
-        if (finger) {
-            // Low on the left, clear of the dog and of the tools.
-            eng::UiPanel& bubble = panel(c, "Bubble", {0, 0, 400, 190}, PanelKind::Dialog);
-            at(bubble, {0, 1}, {kMargin + 200, -kMargin - 64 - 16 - 95});
+            eng::UiPanel& bubble = panel(card.object(), "Bubble", {0, 0, width, 190}, PanelKind::Dialog);
             content = &bubble.object();
-            eng::UiImage& hand = icon(c, "Finger", {0, 0, 96, 96}, "finger");
+            at(bubble, {0, 1}, {kMargin + width * 0.5f, -kMargin - 64 - 16 - 95});
+            eng::UiImage& hand = icon(card.object(), "Finger", {0, 0, 96, 96}, "finger");
             hand.pivot = {0.5f, 0.05f}; // the fingertip
             hand.setAnchor({0.5f, 0.5f});
             hand.raycastTarget = false;
+        } else if (overview) {
+            at(card, {0.5f, 1}, {0, -kMargin - 56 - 16 - 95});
+        } else {
+            at(card, {0, 1}, {kMargin + width * 0.5f, -kMargin - 64 - 16 - 95});
         }
-        const float width = finger ? 400 : 600;
+        Object& c = card.object();
         icon(*content, "Paw", {26, 26, 72, 72}, "paw", palette::primary);
         eng::UiLabel& words =
             label(*content, "Text", {116, 22, width - 140, 92}, text(world, term::GuideCards[n]), TextRole::Title);

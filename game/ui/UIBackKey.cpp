@@ -7,7 +7,6 @@
 #include "game/dog/GameIndoorControl.hpp"
 #include "game/frame/GameControl.hpp"
 #include "game/frame/SceneController.hpp"
-#include "game/frame/UIControl.hpp"
 #include "game/frame/UISetting.hpp"
 #include "game/house/UIShop.hpp"
 #include "game/ui/UIGuide.hpp"
@@ -58,10 +57,7 @@ UIBackKey::Action UIBackKey::Back() {
     }
     if (closePanels()) return Action::Panel;
     if (modeBack()) return Action::Mode;
-    if (UIControl* bar = UIControl::instance.get())
-        bar->ButtonBack();
-    else if (auto* plain = world().findObjectOfType<GameControl>())
-        plain->ChangeToScene();
+    if (auto* plain = world().findObjectOfType<GameControl>()) plain->ChangeToScene();
     return Action::Scene;
 }
 

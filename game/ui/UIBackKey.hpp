@@ -6,9 +6,8 @@ namespace game {
 // The device's back button (Escape) for a scene with panels: it closes the topmost open thing
 // first (an advert is closed or skipped through its own buttons, so its result still arrives;
 // a guide card, the alarm card, the info card, the coins, settings and dog shop panels), and
-// only with none open does it act as the scene's back: in the living room one mode back, then
-// the top bar's back; elsewhere the scene's own way back. It stands in for the plain back
-// button of the scene, which it switches off.
+// only with none open does it act as the scene's back: in the living room one mode back first,
+// then the scene's plain back button, which it stands in for and switches off.
 class UIBackKey : public eng::Clonable<UIBackKey> {
 public:
     // One press: what it did, for the log and tests.

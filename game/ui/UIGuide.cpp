@@ -54,6 +54,9 @@ void UIGuide::onDestroy() {
 void UIGuide::showCard(int n) {
     if (n < 0 || n >= kCards || Seen(n)) return;
     if (ShowGuide) AudioManager::PlaySound(ShowGuide);
+    // One card at a time: one left open elsewhere goes, unseen, and comes back there next time.
+    for (std::size_t other = 0; other < guides.size(); ++other)
+        if (static_cast<int>(other) != n) setActive(guides[other], false);
     CurentGuideTag = n;
     setActive(guides[static_cast<std::size_t>(n)], true);
     if (n != kFingerCard) {
@@ -83,6 +86,7 @@ void UIGuide::hideCard(int n) {
 }
 
 void UIGuide::ButtonTapNext() {
+    AudioManager::PlayButtonClick();
     if (CurentGuideTag < 0) return;
     if (NextGuide) AudioManager::PlaySound(NextGuide);
     hideCard(CurentGuideTag);

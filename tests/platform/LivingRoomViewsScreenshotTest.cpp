@@ -115,6 +115,7 @@ TEST(LivingRoomViews, EveryDogShowsItsMoodFaceOverIt) {
     Drawn d("Scene_Loading", true); // the menu puts the room in its overview
     if (!d.drawable()) GTEST_SKIP() << "no OpenGL here";
     for (char c = 'A'; c <= 'H'; ++c) d.w->prefs().setInt(std::string("buyDog") + c, 1);
+    for (int n = 0; n < 3; ++n) d.w->prefs().setInt("ShowGuide" + std::to_string(n), 1); // no first-run card
     d.w.loadNow("Scene_LivingRoom");
     d.w.advance(20);
     d.w->time().setTimeScale(0); // the same frame twice

@@ -32,7 +32,9 @@ struct FlowWorld {
     }
 
     // Loads a scene directly and lets its components start.
+    // The first-run guide's cards count as seen, so the back button is the scene's.
     void startIn(const std::string& scene) {
+        for (int n = 0; n < 7; ++n) w->prefs().setInt("ShowGuide" + std::to_string(n), 1);
         w.loadNow(scene);
         w.step();
     }

@@ -26,6 +26,7 @@ GameSaveManager& save() { return *Singleton<GameSaveManager>::Instance(); }
 TEST(RoomPickups, OfferedAfterFiveSecondsAndATapOnItPaysOnce) {
     GameIndoorControl::_currentModel = GameModel::MapModel;
     eng::test::TestWorld w;
+    for (int n = 0; n < 3; ++n) w->prefs().setInt("ShowGuide" + std::to_string(n), 1); // the first-run cards seen
     registerGameScenes(w.world());
     w.loadNow("Scene_LivingRoom");
     auto* manager = w->findObjectOfType<CoinRewardManager>();

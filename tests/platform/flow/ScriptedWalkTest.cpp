@@ -57,12 +57,12 @@ TEST(ScriptedWalk, LeaveTheRoomWalkJumpAndComeBackWithTheJumpSaved) {
     }
     EXPECT_TRUE(w->quitRequested());
     EXPECT_EQ(w.log().count(eng::LogLevel::Error), 0);
-    ASSERT_GT(sceneAt.size(), 1090u);
+    ASSERT_GT(sceneAt.size(), 1290u);
     EXPECT_EQ(sceneAt[410], "Scene_LivingRoom");
-    EXPECT_EQ(sceneAt[600], "Scene_OutDoor");
-    EXPECT_EQ(sceneAt[830], "Scene_OutDoor");
-    EXPECT_EQ(sceneAt[1090], "Scene_LivingRoom");
-    EXPECT_GT(heightAt[772], 0.3f) << "in the air over the hurdle";
+    EXPECT_EQ(sceneAt[800], "Scene_OutDoor");
+    EXPECT_EQ(sceneAt[1030], "Scene_OutDoor");
+    EXPECT_EQ(sceneAt[1290], "Scene_LivingRoom");
+    EXPECT_GT(heightAt[972], 0.3f) << "in the air over the hurdle";
 
     // Saved at once: the hurdle jump's energy; Agility went up (it may stop at 100).
     EXPECT_FLOAT_EQ(w->prefs().getFloat("DogAEnergy", -1), 98.0f);
