@@ -57,6 +57,10 @@ const Vec3 kWaterBowl{0.85f, 0.02f, -1.3f};
 // Where a dog stands to eat or drink: behind its bowl, facing the overview.
 const Vec3 kFoodStand{0.25f, 0, -0.85f};
 const Vec3 kWaterStand{0.85f, 0, -0.85f};
+// Each dog's own bowls, from its slot, and where it stands to use one, from the bowl.
+const Vec3 kOwnFoodBowl{-0.46f, 0.02f, -0.3f};
+const Vec3 kOwnWaterBowl{0.46f, 0.02f, -0.3f};
+const Vec3 kOwnStand{0, 0, 0.32f};
 
 constexpr int kCarePanelsSortOrder = 8;
 constexpr float kToolCard = 124;
@@ -65,7 +69,7 @@ constexpr float kToolIcon = 96;
 constexpr float kToolsFromBottom = 96;
 
 // The dirt left in front of each kennel, around its dirt manager.
-const Vec3 kDirtSpots[] = {{-0.28f, 0, -0.18f}, {0.3f, 0, 0.12f}, {0.04f, 0, -0.6f}};
+const Vec3 kDirtSpots[] = {{-0.12f, 0, 0.22f}, {0.2f, 0, 0.34f}, {-0.04f, 0, 0.52f}};
 const eng::Color kMud = eng::Color::rgb(0x7A5535);
 
 eng::Object& effectAt(World& world, const std::string& name, Vec3 at, const staging::ParticleSettings& settings,
@@ -108,18 +112,26 @@ HouseModels::MeshPtr bowlContents(bool kibble) {
     return std::make_shared<eng::Mesh>(b.build());
 }
 
+// A bowl the drop ray finds, with what it shows when filled and its pouring effect. `stand`
+// is where a dog eating from it stands, in world space.
 template <class Bowl>
 Bowl& buildBowl(World& world, const std::string& name, Vec3 at, Vec3 stand, eng::Color colour, bool kibble,
-                const char* clip) {
+                const char* clip, bool obstacle) {
     Object& bowl = staging::piece(world, name, HouseModels::Bowl(colour, palette::surfaceAlt, false), {.at = at});
     bowl.setLayer("Floor");
-    staging::blocks(bowl, {0.4f, 0.15f, 0.4f});
+    if (obstacle) {
+        staging::blocks(bowl, {0.4f, 0.15f, 0.4f});
+    } else {
+        // By a kennel the paths must stay open: a trigger the drop ray finds and the dogs pass.
+        auto& rim = bowl.addComponent<eng::BoxCollider>();
+        rim.size = {0.42f, 0.16f, 0.42f};
+        rim.center = {0, 0.08f, 0};
+        rim.isTrigger = true;
+    }
     Object& contents = staging::piece(world, kibble ? "Food" : "Water", bowlContents(kibble), {.parent = &bowl});
     contents.setActive(false);
-    Object& pour = effectAt(world, "Pour", {0, 0.5f, 0},
-                            burst(26, kibble ? palette::kibble : palette::water,
-                                  (kibble ? palette::kibble : palette::water).withAlpha(0.2f), 0.05f, 0.8f),
-                            &bowl);
+    const eng::Color drops = kibble ? palette::kibble : palette::water;
+    Object& pour = effectAt(world, "Pour", {0, 0.5f, 0}, burst(26, drops, drops.withAlpha(0.2f), 0.05f, 0.8f), &bowl);
     Object& standAt = staging::object(world, name + "Stand", {.at = stand});
     auto& reaction = bowl.addComponent<Bowl>();
     reaction._move_position = &standAt;
@@ -129,21 +141,40 @@ Bowl& buildBowl(World& world, const std::string& name, Vec3 at, Vec3 stand, eng:
     return reaction;
 }
 
+// The shared bowls in the middle of the room, and a pair in front of every kennel, where the
+// dog panel's camera sees them. A dog that goes to its bowls by itself uses its own pair and
+// empties what was poured there.
 PaoBuJIReaction& buildBowlsAndTreadmill(World& world, PlayerIndoorManager& roster) {
     staging::piece(world, "BowlMat", HouseModels::Rug({1.3f, 0.6f}, palette::gold, palette::primary),
                    {.at = {0.55f, 0, -1.3f}});
-    auto& food = buildBowl<PotsFoodReaction>(world, "PotsFood", kFoodBowl, kFoodStand, palette::primary, true, "pour");
-    auto& water =
-        buildBowl<PotsWaterReaction>(world, "PotsWater", kWaterBowl, kWaterStand, palette::sky, false, "water");
+    buildBowl<PotsFoodReaction>(world, "PotsFood", kFoodBowl, kFoodStand, palette::primary, true, "pour", true);
+    buildBowl<PotsWaterReaction>(world, "PotsWater", kWaterBowl, kWaterStand, palette::sky, false, "water", true);
     staging::blocks(staging::piece(world, "FoodSack", HouseModels::FoodSack(), {.at = {-0.35f, 0, -1.15f}, .yaw = 15}),
                     {0.42f, 0.6f, 0.3f});
-    // A dog that goes to its bowl by itself empties what was poured.
-    for (const auto& group : roster._player_reaction)
-        if (group)
-            for (Object* spot : group->children()) {
-                if (auto* r = spot->getComponent<PotsFoodReaction>()) r->_food = food._food;
-                if (auto* r = spot->getComponent<PotsWaterReaction>()) r->_food = water._food;
+    for (std::size_t i = 0; i < roster._playerposition.size(); ++i) {
+        const Object* slot = roster._playerposition[i].get();
+        if (!slot) continue;
+        const Vec3 at = slot->transform().position();
+        const std::string n = std::to_string(i);
+        auto& food = buildBowl<PotsFoodReaction>(world, "PotsFood" + n, at + kOwnFoodBowl,
+                                                 at + kOwnFoodBowl + kOwnStand, palette::primary, true, "pour", false);
+        auto& water = buildBowl<PotsWaterReaction>(world, "PotsWater" + n, at + kOwnWaterBowl,
+                                                   at + kOwnWaterBowl + kOwnStand, palette::sky, false, "water", false);
+        const Object* group = i < roster._player_reaction.size() ? roster._player_reaction[i].get() : nullptr;
+        if (!group) continue;
+        for (Object* spot : group->children()) {
+            BowlReaction* own = spot->getComponent<PotsFoodReaction>();
+            BowlReaction* pair = &food;
+            if (!own) {
+                own = spot->getComponent<PotsWaterReaction>();
+                pair = &water;
             }
+            if (!own) continue;
+            own->_move_position = pair->_move_position;
+            own->_face_position = &pair->object();
+            own->_food = pair->_food;
+        }
+    }
 
     Object& treadmill = staging::piece(world, "Treadmill", HouseModels::Treadmill(), {.at = {3.1f, 0, -1.55f}});
     treadmill.setLayer("SceneObj");
