@@ -4,6 +4,8 @@
 #include "engine/ui/UiLabel.hpp"
 #include "engine/ui/UiProgressBar.hpp"
 #include "game/ads/AdsVedio.hpp"
+#include "game/dog/FadeIn.hpp"
+#include "game/dog/GameIndoorControl.hpp"
 #include "game/dog/PLayerBase.hpp"
 #include "game/dog/PlayerIndoorManager.hpp"
 #include "game/dog/PlayerInfo.hpp"
@@ -109,9 +111,13 @@ void UIControl::ButtonNextDay() {
             return;
         }
     }
-    // Every shown dog has eaten and drunk: the night transition starts here once it is part of
-    // the game, and ends in the mode controller's day change.
+    // Every shown dog has eaten and drunk. Until the night has its own show, a fade passes over
+    // the room while the mode controller changes the day.
     world().log().info("Next day: every dog has eaten and drunk.");
+    eng::ifLive(FadeIn::Instance, [](FadeIn& fade) {
+        if (fade.Done) fade.StartFadeIn(1);
+    });
+    eng::ifLive(GameIndoorControl::instance, [](GameIndoorControl& modes) { modes.ChangeDayNight(); });
 }
 
 } // namespace game

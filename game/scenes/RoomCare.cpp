@@ -69,7 +69,7 @@ constexpr float kToolIcon = 96;
 constexpr float kToolsFromBottom = 96;
 
 // The dirt left in front of each kennel, around its dirt manager.
-const Vec3 kDirtSpots[] = {{-0.12f, 0, 0.22f}, {0.2f, 0, 0.34f}, {-0.04f, 0, 0.52f}};
+const Vec3 kDirtSpots[] = {{-0.1f, 0, 0.45f}, {0.17f, 0, 0.52f}, {0.02f, 0, 0.72f}};
 const eng::Color kMud = eng::Color::rgb(0x7A5535);
 
 eng::Object& effectAt(World& world, const std::string& name, Vec3 at, const staging::ParticleSettings& settings,
@@ -124,7 +124,7 @@ Bowl& buildBowl(World& world, const std::string& name, Vec3 at, Vec3 stand, eng:
     } else {
         // By a kennel the paths must stay open: a trigger the drop ray finds and the dogs pass.
         auto& rim = bowl.addComponent<eng::BoxCollider>();
-        rim.size = {0.42f, 0.16f, 0.42f};
+        rim.size = {0.36f, 0.16f, 0.36f};
         rim.center = {0, 0.08f, 0};
         rim.isTrigger = true;
     }
@@ -236,7 +236,7 @@ void buildDirt(World& world, PlayerIndoorManager& roster) {
                 staging::piece(world, "Dirty" + std::to_string(n), dirtMesh(n), {.at = at, .parent = &parent});
             spot.setLayer("Floor");
             auto& area = spot.addComponent<eng::BoxCollider>();
-            area.size = {0.42f, 0.04f, 0.36f};
+            area.size = {0.34f, 0.04f, 0.3f};
             area.center = {0, 0.02f, 0};
             area.isTrigger = true;
             auto& dirt = spot.addComponent<DirtyReaction>();
@@ -270,6 +270,17 @@ Object& foamTemplate(World& world, int n) {
         bubble.billboard = true;
         bubble.sortingOrder = 2;
     });
+}
+
+// Under the top bar, which stays on show over the care panels.
+constexpr float kBannerY = 150;
+
+// Bottom left, where the dog panel has its own back button.
+eng::UiButton& backButton(Object& root) {
+    eng::UiButton& back = style::iconButton(root, "ButtonBack", {0, 0}, "back", style::ButtonKind::Secondary);
+    back.setAnchor({0, 1});
+    back.setPosition({56, -56});
+    return back;
 }
 
 // One tool slot: the card, the draggable picture with its nozzle mark, the cover and the tick.
@@ -308,10 +319,10 @@ Object& buildWashRoomPanel(World& world, eng::UiCanvas& canvas) {
 
     eng::UiPanel& banner = style::panel(root, "Banner", {0, 0, 420, 104}, style::PanelKind::Card);
     banner.setAnchor({0.5f, 0});
-    banner.setPosition({0, 72});
+    banner.setPosition({0, kBannerY});
     wash._top_sprite = &style::icon(banner.object(), "Step", {14, 8, 88, 88}, "DownWashRoom1");
     wash._slider = &style::progressBar(banner.object(), "Progress", {116, 38, 284, 28}, 0, palette::water);
-    eng::UiButton& back = style::iconButton(root, "ButtonBack", {64, 64}, "back", style::ButtonKind::Secondary);
+    eng::UiButton& back = backButton(root);
     back.addListener(wash, &UIWashRoom::ButtonBack);
 
     Object& row = world.createObject("Tools", &root);
@@ -366,10 +377,10 @@ Object& buildBrushingPanel(World& world, eng::UiCanvas& canvas) {
     auto& brushing = root.addComponent<UIBirstles>();
     eng::UiPanel& card = style::panel(root, "Banner", {0, 0, 420, 96}, style::PanelKind::Card);
     card.setAnchor({0.5f, 0});
-    card.setPosition({0, 72});
+    card.setPosition({0, kBannerY});
     style::icon(card.object(), "Brush", {14, 8, 80, 80}, "brush_mark", palette::white);
     brushing._slider = &style::progressBar(card.object(), "Progress", {110, 34, 290, 28}, 0, palette::accent);
-    eng::UiButton& back = style::iconButton(root, "ButtonBack", {64, 64}, "back", style::ButtonKind::Secondary);
+    eng::UiButton& back = backButton(root);
     back.addListener(brushing, &UIBirstles::ButtonBack);
     Object& mark = world.createObject("BrushMark", &root);
     auto& image = mark.addComponent<eng::UiImage>();
