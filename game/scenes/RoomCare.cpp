@@ -266,7 +266,7 @@ Object& foamTemplate(World& world, int n) {
     return staging::templateOnce(world, "Foam" + std::to_string(n), [n](Object& o) {
         auto& bubble = o.addComponent<eng::SpriteRenderer>();
         bubble.sprite = "foam";
-        bubble.size = Vec2{0.018f + 0.005f * static_cast<float>(n)};
+        bubble.size = Vec2{0.026f + 0.006f * static_cast<float>(n)};
         bubble.billboard = true;
         bubble.sortingOrder = 2;
     });
