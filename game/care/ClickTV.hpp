@@ -1,13 +1,17 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.hpp"
 
 namespace game {
 
-// The TV. Opening the mini-games from it comes with the room's care spots; a tap already
-// reaches it.
+// The TV: a tap in the room overview (no dog picked) opens the mini-game hub; with a dog
+// picked the tap does nothing.
 class ClickTV : public eng::Clonable<ClickTV> {
 public:
-    void Click() {}
+    std::string scene1 = "LittleGameSelector";
+
+    void Click();
 };
 
 } // namespace game

@@ -1,21 +1,9 @@
 #include "game/care/PotsWaterReaction.hpp"
 
 #include "game/dog/PLayerBaseAI.hpp"
-#include "game/dog/PlayerIndoorManager.hpp"
 
 namespace game {
 
-void PotsWaterReaction::PlayerClick() {
-    eng::ifLive(PlayerIndoorManager::instance, [&](PlayerIndoorManager& r) { r.SetPLayerReaction(this, false); });
-}
-
-void PotsWaterReaction::SetPLayerReaction(PLayerBaseAI& dog) {
-    if (eng::Object* at = _move_position.get()) dog.SetTarget(&at->transform(), this, false);
-}
-
-void PotsWaterReaction::PLayerReactionEnd(PLayerBaseAI& dog) {
-    if (eng::Object* face = _face_position.get()) dog.PLayerReactionEnd(&face->transform());
-    dog.ChangeToEatWater();
-}
+void PotsWaterReaction::startMeal(PLayerBaseAI& dog) { dog.ChangeToEatWater(); }
 
 } // namespace game

@@ -48,6 +48,7 @@
 #include "game/scenes/DogShopPanel.hpp"
 #include "game/scenes/IndoorPanels.hpp"
 #include "game/scenes/KennelDecor.hpp"
+#include "game/scenes/RoomCare.hpp"
 #include "game/scenes/RoomGoods.hpp"
 #include "game/scenes/RoomPickups.hpp"
 #include "game/scenes/RoomSky.hpp"
@@ -136,16 +137,10 @@ Object& buildShell(World& world) {
     staging::solid(edge, {wallLength, 1.0f, 2 * kWallOffset}, {0, 0.5f, 0});
 
     // The two doorways: the garden through the back, the hall to the shop through the left.
-    Object& backDoor = world.createObject("DoorTalk");
-    backDoor.transform().localPosition = {kBackDoorX, 0, kBackZ - 0.15f};
-    backDoor.setLayer("SceneObj");
     staging::piece(world, "Garden", HouseModels::Outdoors({1.6f, 2.3f}, palette::lawn, palette::daySky),
                    {.at = {kBackDoorX, 0, kBackZ + 0.45f}});
     staging::piece(world, "DoorLeaf", HouseModels::DoorLeaf(kDoorWidth - 0.06f, kDoorHeight - 0.04f, palette::accent),
                    {.at = {kBackDoorX - kDoorWidth * 0.5f + 0.03f, 0, kBackZ + 0.2f}, .yaw = -70});
-    Object& storeDoor = world.createObject("DoorStore");
-    storeDoor.transform().localPosition = {-kHalfWidth + 0.15f, 0, kStoreDoorZ};
-    storeDoor.setLayer("SceneObj");
     const Vec3 hallAt{-kHalfWidth - 2 * kWallOffset, 0, kStoreDoorZ};
     staging::piece(world, "Hall", HouseModels::Hall({1.5f, 2.2f}, kWallHeight), {.at = hallAt, .yaw = -90});
     auto& shell =
@@ -197,23 +192,6 @@ void buildLivingArea(World& world) {
 }
 
 void buildCareSpots(World& world) {
-    staging::piece(world, "BowlMat", HouseModels::Rug({1.3f, 0.6f}, palette::gold, palette::primary),
-                   {.at = {0.55f, 0, -1.3f}});
-    Object& food = staging::piece(world, "PotsFood", HouseModels::Bowl(palette::primary, palette::kibble, true),
-                                  {.at = {0.25f, 0.02f, -1.3f}});
-    Object& water = staging::piece(world, "PotsWater", HouseModels::Bowl(palette::sky, palette::bowlWater, false),
-                                   {.at = {0.85f, 0.02f, -1.3f}});
-    for (Object* bowl : {&food, &water}) {
-        bowl->setLayer("Floor");
-        staging::blocks(*bowl, {0.4f, 0.15f, 0.4f});
-    }
-    staging::blocks(staging::piece(world, "FoodSack", HouseModels::FoodSack(), {.at = {-0.35f, 0, -1.15f}, .yaw = 15}),
-                    {0.42f, 0.6f, 0.3f});
-
-    Object& treadmill = staging::piece(world, "Treadmill", HouseModels::Treadmill(), {.at = {3.1f, 0, -1.55f}});
-    treadmill.setLayer("SceneObj");
-    staging::blocks(treadmill, {1.6f, 0.4f, 0.72f});
-
     // The washroom corner: tiles, the tub along the right wall, a low half-wall at its back.
     staging::piece(world, "WashRoomTiles", HouseModels::TileFloor({2.4f, 3.3f}), {.at = {kHalfWidth - 1.2f, 0, 0.3f}});
     staging::blocks(
@@ -381,7 +359,7 @@ void buildRoomDogShop(World& world, const PlayerIndoorManager& roster) {
 }
 
 // Returns the steering camera.
-Object& buildKennelsAndDogs(World& world) {
+Object& buildKennelsAndDogs(World& world, RoomCarePanels& care) {
     auto& roster = world.createObject("PlayerIndoorManager").addComponent<PlayerIndoorManager>();
     Object& slots = world.createObject("PlayerPositions");
     Object& reactions = world.createObject("PlayerReactions");
@@ -447,6 +425,7 @@ Object& buildKennelsAndDogs(World& world) {
         ai->_heart = &heart;
         ai->leftclip = ai->rightclip = ai->frontclip = ai->backclip = bark;
     }
+    care = buildRoomCare(world, roster);
     buildRoomDogShop(world, roster);
     return rig.camera->object();
 }
@@ -543,7 +522,8 @@ void buildLivingRoomScene(World& world) {
     buildRoomGoods(world);
     buildRoomPickups(world);
     buildAudioManager(world, {"music_house", "music_menu"});
-    Object& steeringCamera = buildKennelsAndDogs(world);
+    RoomCarePanels care;
+    Object& steeringCamera = buildKennelsAndDogs(world, care);
     buildCameraAndLight(world, steeringCamera);
     buildRoomSky(world, {{.at = {-3.55f, 1.35f, kBackZ - 0.02f}, .size = {1.25f, 0.9f}},
                          {.at = {0.65f, 1.35f, kBackZ - 0.02f}, .size = {1.25f, 0.9f}},
@@ -553,7 +533,7 @@ void buildLivingRoomScene(World& world) {
     // The guide's finger points at the first dog's head: the dog a new player has.
     Object* firstHead = world.find("TouchHead0");
     const auto* rig = world.findObjectOfType<ThirdPersonCameraRig>();
-    buildIndoorPanels(world, rig ? rig->controlPad.get() : nullptr, firstHead);
+    attachRoomCare(world, care, buildIndoorPanels(world, rig ? rig->controlPad.get() : nullptr, firstHead));
     world.createObject("UIBackKey").addComponent<UIBackKey>();
 }
 
