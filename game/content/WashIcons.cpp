@@ -15,7 +15,7 @@ using eng::Color;
 using P = eng::SdfPainter;
 namespace pal = style::palette;
 
-constexpr Color kChrome = Color::rgb(0xB8C4CC);
+constexpr Color kTapChrome = Color::rgb(0xB8C4CC);
 constexpr Color kChromeDark = Color::rgb(0x6F7F8A);
 constexpr Color kSoap = Color::rgb(0xF7A8C8);
 constexpr Color kTowel = Color::rgb(0x7FC8A9);
@@ -33,7 +33,7 @@ void drops(P& p, float y, int count, float size) {
 
 void shower(P& p) {
     p.fill(P::capsule({0.22f, 0.2f}, {0.52f, 0.2f}, 0.06f), kChromeDark);
-    p.fill(P::intersect(P::circle({0.6f, 0.42f}, 0.24f), P::halfPlane({0, 0.42f}, {0, 1})), kChrome);
+    p.fill(P::intersect(P::circle({0.6f, 0.42f}, 0.24f), P::halfPlane({0, 0.42f}, {0, 1})), kTapChrome);
     p.fill(P::box({0.6f, 0.44f}, {0.24f, 0.03f}, 0.02f), kChromeDark);
     p.fill(P::box({0.55f, 0.28f}, {0.05f, 0.1f}), kChromeDark);
     drops(p, 0.62f, 4, 0.045f);
@@ -50,7 +50,7 @@ void soap(P& p) {
 }
 
 void rinse(P& p) {
-    p.fill(P::box({0.5f, 0.22f}, {0.22f, 0.08f}, 0.05f), kChrome);
+    p.fill(P::box({0.5f, 0.22f}, {0.22f, 0.08f}, 0.05f), kTapChrome);
     p.fill(P::box({0.5f, 0.34f}, {0.1f, 0.05f}), kChromeDark);
     drops(p, 0.55f, 5, 0.05f);
     drops(p, 0.78f, 3, 0.04f);

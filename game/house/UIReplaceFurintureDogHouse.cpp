@@ -19,14 +19,6 @@ namespace {
 
 constexpr float kHideCameraDelay = 0.5f;
 
-void setActive(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setNumber(const eng::Ref<eng::UiLabel>& label, int n) {
-    eng::ifLive(label, [n](eng::UiLabel& l) { l.text = std::to_string(n); });
-}
-
 } // namespace
 
 void UIReplaceFurintureDogHouse::onCreate() { instance = this; }
@@ -54,23 +46,23 @@ void UIReplaceFurintureDogHouse::onStart() {
 
 eng::Routine UIReplaceFurintureDogHouse::hideCameraSoon() {
     co_await eng::seconds(kHideCameraDelay);
-    setActive(object().findChild("Camera"), false);
+    eng::setActive(object().findChild("Camera"), false);
 }
 
 void UIReplaceFurintureDogHouse::ShowPanel() {
-    setActive(_uipanelplayer.get(), false);
+    eng::setActive(_uipanelplayer.get(), false);
     if (!_panel) return;
-    setActive(object().findChild("Camera"), true);
-    setActive(_panel.get(), true);
+    eng::setActive(object().findChild("Camera"), true);
+    eng::setActive(_panel.get(), true);
     current_decoration_tag = 0;
     ChangeDecorationSprite();
 }
 
 void UIReplaceFurintureDogHouse::ButtonBack() {
     AudioManager::PlayButtonClick();
-    setActive(_uipanelplayer.get(), true);
-    setActive(_panel.get(), false);
-    setActive(object().findChild("Camera"), false);
+    eng::setActive(_uipanelplayer.get(), true);
+    eng::setActive(_panel.get(), false);
+    eng::setActive(object().findChild("Camera"), false);
 }
 
 void UIReplaceFurintureDogHouse::ButtonTop() {
@@ -131,20 +123,20 @@ void UIReplaceFurintureDogHouse::ChangeDecorationSprite() {
         eng::Object* tick = cell->findChild("Right");
         eng::Object* lock = cell->findChild("Lock");
         if (manager && manager->GetIsBuy(kind, page)) {
-            setActive(tick, manager->GetIsSelect(kind, page));
-            setActive(lock, false);
+            eng::setActive(tick, manager->GetIsSelect(kind, page));
+            eng::setActive(lock, false);
             continue;
         }
-        setActive(lock, true);
-        setActive(tick, false);
+        eng::setActive(lock, true);
+        eng::setActive(tick, false);
         eng::Object* buy = lock ? lock->findChild("ButtonBuy") : nullptr;
         if (auto* price = buy ? buy->getComponentInChildren<eng::UiLabel>(true) : nullptr)
             price->text = std::to_string(manager ? manager->GetPrice(kind, page) : 0);
     }
 }
 
-void UIReplaceFurintureDogHouse::ChangeCurrentCoin(int coin) { setNumber(_coin_label, coin); }
-void UIReplaceFurintureDogHouse::ChangeCurrentDay(int day) { setNumber(_daynum_label, day); }
-void UIReplaceFurintureDogHouse::ChangeCurrenLevel(int level) { setNumber(_expreiencenum, level); }
+void UIReplaceFurintureDogHouse::ChangeCurrentCoin(int coin) { eng::setText(_coin_label, coin); }
+void UIReplaceFurintureDogHouse::ChangeCurrentDay(int day) { eng::setText(_daynum_label, day); }
+void UIReplaceFurintureDogHouse::ChangeCurrenLevel(int level) { eng::setText(_expreiencenum, level); }
 
 } // namespace game

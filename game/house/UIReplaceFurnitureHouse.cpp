@@ -12,15 +12,7 @@ eng::Ref<UIReplaceFurnitureHouse> UIReplaceFurnitureHouse::instance;
 
 namespace {
 
-constexpr float kHideCameraDelay = 0.5f;
-
-void setActive(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setNumber(const eng::Ref<eng::UiLabel>& label, int n) {
-    eng::ifLive(label, [n](eng::UiLabel& l) { l.text = std::to_string(n); });
-}
+constexpr float kHideHouseCameraAfter = 0.5f;
 
 } // namespace
 
@@ -48,24 +40,24 @@ void UIReplaceFurnitureHouse::onStart() {
 }
 
 eng::Routine UIReplaceFurnitureHouse::hideCameraSoon() {
-    co_await eng::seconds(kHideCameraDelay);
-    setActive(object().findChild("Camera"), false);
+    co_await eng::seconds(kHideHouseCameraAfter);
+    eng::setActive(object().findChild("Camera"), false);
 }
 
 void UIReplaceFurnitureHouse::ShowPanel() {
-    setActive(_uipanelplayer.get(), false);
+    eng::setActive(_uipanelplayer.get(), false);
     if (!_panel) return;
-    setActive(object().findChild("Camera"), true);
-    setActive(_panel.get(), true);
+    eng::setActive(object().findChild("Camera"), true);
+    eng::setActive(_panel.get(), true);
     current_decoration_tag = 0;
     ChangeDecorationSprite();
 }
 
 void UIReplaceFurnitureHouse::ButtonBack() {
     AudioManager::PlayButtonClick();
-    setActive(_uipanelplayer.get(), true);
-    setActive(_panel.get(), false);
-    setActive(object().findChild("Camera"), false);
+    eng::setActive(_uipanelplayer.get(), true);
+    eng::setActive(_panel.get(), false);
+    eng::setActive(object().findChild("Camera"), false);
 }
 
 void UIReplaceFurnitureHouse::ButtonTop() {
@@ -101,8 +93,8 @@ void UIReplaceFurnitureHouse::ChangeDecorationSprite() {
                     [&](eng::UiImage& picture) { picture.sprite = _Kind_Name[i] + std::to_string(page + 1); });
 }
 
-void UIReplaceFurnitureHouse::ChangeCurrentCoin(int coin) { setNumber(_coin_label, coin); }
-void UIReplaceFurnitureHouse::ChangeCurrentDay(int day) { setNumber(_daynum_label, day); }
-void UIReplaceFurnitureHouse::ChangeCurrenLevel(int level) { setNumber(_expreiencenum, level); }
+void UIReplaceFurnitureHouse::ChangeCurrentCoin(int coin) { eng::setText(_coin_label, coin); }
+void UIReplaceFurnitureHouse::ChangeCurrentDay(int day) { eng::setText(_daynum_label, day); }
+void UIReplaceFurnitureHouse::ChangeCurrenLevel(int level) { eng::setText(_expreiencenum, level); }
 
 } // namespace game

@@ -37,7 +37,7 @@ T* part(eng::Object* root, std::string_view path) {
     return o ? o->getComponentInChildren<T>(true) : nullptr;
 }
 
-void setActive(eng::Object* o, bool on) {
+void setShown(eng::Object* o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
 }
 
@@ -50,7 +50,7 @@ void showStock(eng::Object* tool, int stock, bool draggable, bool done) {
     if (!tool) return;
     if (auto* num = part<eng::UiLabel>(tool, "Num")) num->text = std::to_string(stock);
     if (auto* drag = part<eng::UiDragItem>(tool, "Sprite")) drag->interactable = draggable;
-    setActive(tool->findChild("Right"), done);
+    setShown(tool->findChild("Right"), done);
 }
 } // namespace
 
@@ -176,7 +176,7 @@ void UIPLayer::fillInfo(bool withSound) {
     const float happy = dog->Happy(), clean = dog->Clean(), agility = dog->Agility(), power = dog->Power();
     const bool reward = dog->Day() >= kRewardDay;
     eng::ifLive(rewardcoin, [&](eng::Object& block) {
-        setActive(&block, reward);
+        setShown(&block, reward);
         if (!reward) return;
         rewardcoinnum = RewardCoins(happy, clean, agility, power);
         if (auto* num = part<eng::UiLabel>(&block, "CoinNum")) num->text = std::to_string(rewardcoinnum);
@@ -207,7 +207,7 @@ void UIPLayer::HideInfo() {
     }});
 }
 
-void UIPLayer::EndCloseInfo() { setActive(PanelInfo.get(), false); }
+void UIPLayer::EndCloseInfo() { setShown(PanelInfo.get(), false); }
 
 bool UIPLayer::InfoOpen() const { return PanelInfo && PanelInfo->activeSelf(); }
 
