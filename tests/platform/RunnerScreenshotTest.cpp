@@ -33,7 +33,7 @@ TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
     if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
     game::test::RunnerWorld r(false, 21);
     backend.attach(r.w.world());
-    r.panel().StartRun();
+    r.startRun();
     auto& pilot = r.w->createObject("AutoPilot").addComponent<game::RunnerAutoPilot>();
     pilot.dog = &r.dog();
     const char* dir = std::getenv("PETGAME_SHOT_DIR");

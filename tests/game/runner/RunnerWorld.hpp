@@ -9,7 +9,10 @@
 #include "game/runner/InputController.hpp"
 #include "game/runner/ObstacleGenerator.hpp"
 #include "game/runner/PlayerController.hpp"
-#include "game/runner/RunnerRunPanel.hpp"
+#include "game/runner/Ace_IngameUiControl.hpp"
+#include "game/runner/MainMenuScreens.hpp"
+#include "game/runner/RunnerMissions.hpp"
+#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/runner/RunnerSoundController.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "support/TestWorld.hpp"
@@ -23,18 +26,24 @@ struct RunnerWorld {
         PlayerIndoorManager::CurrentPlayerName = "DogA";
         GameData::CurrentScenePlayer = 0;
         GameData::CurrentStartWorld = 0;
+        // Past the first two runs: no tutorial holds the course back.
+        w->prefs().setInt("tutorials", 2);
+        // Every mission done: the course's counters count down from 0.
+        for (const RunnerMission& m : kRunnerMissions) w->prefs().setInt(m.flag, 2);
         registerGameScenes(w.world());
         w.loadNow("Scene_Runner");
         w.step();
         if (start) {
-            panel().StartRun();
+            startRun();
             w.step(2);
         }
     }
-    PlayerController& dog() { return *panel().runningDog(); }
+    // The menu's play button.
+    void startRun() { MainMenuScreens::Static->OnButtunClick("PlayButton"); }
+    PlayerController& dog() { return *ShowCurrentPlayer::main->PC; }
     GameController& game() { return *GameController::Static; }
     ObstacleGenerator& generator() { return *ObstacleGenerator::Static; }
-    RunnerRunPanel& panel() { return *RunnerRunPanel::Static; }
+    Ace_IngameUiControl& panel() { return *Ace_IngameUiControl::Static; }
     InputController& input() { return *InputController::Static; }
     RunnerSoundController& sounds() { return *RunnerSoundController::Static; }
     eng::Prefs& prefs() { return w->prefs(); }
