@@ -90,7 +90,8 @@ void Ace_IngameUiControl::onStart() {
 void Ace_IngameUiControl::onDestroy() {
     if (eng::AdSdkVideo* video = world().service<eng::AdSdkVideo>()) video->removeListener(*this);
     if (interstitialToken_)
-        eng::ifLive(MobileAdsManager::Instance, [this](MobileAdsManager& a) { a.InterstitialClosed.remove(interstitialToken_); });
+        eng::ifLive(MobileAdsManager::Instance,
+                    [this](MobileAdsManager& a) { a.InterstitialClosed.remove(interstitialToken_); });
     if (Static == this) Static = nullptr;
 }
 

@@ -63,9 +63,9 @@ public:
     }
 
     // The HUD's texts.
-    static std::string CoinsText(int coins);          // "007"
-    static std::string DistanceText(float distance);  // "001235"
-    static std::string MultiplierText(float value);   // "x 2"
+    static std::string CoinsText(int coins);         // "007"
+    static std::string DistanceText(float distance); // "001235"
+    static std::string MultiplierText(float value);  // "x 2"
     static std::string ShareText();
 
 private:

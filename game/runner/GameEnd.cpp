@@ -7,8 +7,8 @@
 #include "engine/ui/UiLabel.hpp"
 #include "game/frame/GameSaveManager.hpp"
 #include "game/frame/ObjectPoolManager.hpp"
-#include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/AceEvents.hpp"
+#include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/RunnerSoundController.hpp"
 
 namespace game {
@@ -40,6 +40,7 @@ void GameEnd::onStart() {
     setText(bestScore, rounded(prefs.getFloat("BestDistance", 0)));
     AceEvents::silentScoreUpload.raise();
 
+    world().log().info("Run over: " + std::to_string(coins) + " coins paid, " + rounded(distance) + " run");
     eng::ifLive(buttonGroup, [](eng::Object& o) { o.setActive(false); });
     setText(finalCoins, "0");
     setText(finalScore, "0");
@@ -55,7 +56,10 @@ void GameEnd::onUpdate() {
         runnerSound("fenshu");
         setText(finalScore, rounded(valueForDistance));
         diff = std::abs(toreachDistance - valueForDistance);
-        if (diff < 1) currentState = 0;
+        if (diff < 1) {
+            setText(finalScore, rounded(toreachDistance)); // the count lands on the HUD's distance
+            currentState = 0;
+        }
         break;
     case 0:
         valueForCoins += (toreachCoins - valueForCoins) * 0.2f;

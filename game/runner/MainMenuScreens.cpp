@@ -159,8 +159,8 @@ void MainMenuScreens::OnButtunClick(const std::string& ButtonName) {
         show(ButtonName == "CloseExit" ? ExitParent : SettingParent, false);
         show(MainMenuParent, true);
         currentScreen = MenuScreens::MainMenu;
-    } else if (ButtonName == "CloseStore" || ButtonName == "CloseMission" || ButtonName == "CloseUnSufficentCoinsPanel" ||
-               ButtonName == "CloseUnSufficentCoinsPlayerselectPanel") {
+    } else if (ButtonName == "CloseStore" || ButtonName == "CloseMission" ||
+               ButtonName == "CloseUnSufficentCoinsPanel" || ButtonName == "CloseUnSufficentCoinsPlayerselectPanel") {
         showMainMenu();
     } else if (ButtonName == "Review") {
         openLink("market://details?id=" + std::string(kAppPackageId));
@@ -195,11 +195,14 @@ void MainMenuScreens::OnButtunClick(const std::string& ButtonName) {
 void MainMenuScreens::showMissions() {
     eng::Prefs& prefs = world().prefs();
     SetUpRunnerMissions(prefs);
-    for (std::size_t i = 0; i < missionLines.size() && i < kRunnerMissions.size(); ++i) {
-        const RunnerMission& m = kRunnerMissions[i];
+    std::size_t line = 0;
+    for (const RunnerMission& m : kRunnerMissions) {
+        if (m.target == 0 || line >= missionLines.size()) continue;
+        const std::size_t i = line++;
         const int left = prefs.getInt(m.counter, 0);
         const bool done = prefs.getInt(m.flag, 0) == 2 || left <= 0;
-        eng::ifLive(missionLines[i], [&](eng::UiLabel& l) { l.text = done ? "Done" : std::to_string(left) + " to go"; });
+        eng::ifLive(missionLines[i],
+                    [&](eng::UiLabel& l) { l.text = done ? "Done" : std::to_string(left) + " to go"; });
     }
 }
 

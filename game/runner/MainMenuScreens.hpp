@@ -25,9 +25,9 @@ public:
         missionsParent, SettingParent, ExitParent, HudMenuParent, PauseMenuParent, GameEndMenuParent,
         ContinueScreeParent, UnSufficentCoisGameOverParent, PlayerSelectParent, UnSufficentCoinsForPlayerSelect,
         PlayersParent, WorldSelectParent, WorldBuyButton;
-    eng::Ref<eng::Object> TotalCoinsParent; // the runner's coin label, up while the menus are
+    eng::Ref<eng::Object> TotalCoinsParent;           // the runner's coin label, up while the menus are
     std::vector<eng::Ref<eng::UiLabel>> missionLines; // what is left of each mission
-    eng::Ref<eng::Object> TutorialsParent; // its tutorial decides, when enabled, whether to teach
+    eng::Ref<eng::Object> TutorialsParent;            // its tutorial decides, when enabled, whether to teach
     eng::Ref<PlayerController> PC;
     eng::Ref<eng::Object> CurvedController;
     std::string MoreAppsUrl = "https://play.google.com/store/apps/developer?id=PetGame";

@@ -11,13 +11,13 @@
 #include "game/content/RunnerDogPose.hpp"
 #include "game/frame/ObjectPoolManager.hpp"
 #include "game/frame/PrefsKey.hpp"
+#include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/GameController.hpp"
 #include "game/runner/InputController.hpp"
 #include "game/runner/ObstacleGenerator.hpp"
 #include "game/runner/PlayerCamera.hpp"
-#include "game/runner/Ace_IngameUiControl.hpp"
-#include "game/runner/ProgressBar.hpp"
 #include "game/runner/PlayerObstacleCheck.hpp"
+#include "game/runner/ProgressBar.hpp"
 #include "game/runner/RunnerSoundController.hpp"
 #include "game/runner/coinControl.hpp"
 
@@ -43,7 +43,8 @@ void showIndicator(eng::Ref<eng::Object> Ace_IngameUiControl::*icon, bool on) {
 
 // A power-up's bar is full again when it ends.
 void refill(eng::Ref<eng::UiProgressBar> ProgressBar::*bar) {
-    eng::ifLive(ProgressBar::main, [bar](ProgressBar& b) { eng::ifLive(b.*bar, [](eng::UiProgressBar& p) { p.value = 1; }); });
+    eng::ifLive(ProgressBar::main,
+                [bar](ProgressBar& b) { eng::ifLive(b.*bar, [](eng::UiProgressBar& p) { p.value = 1; }); });
 }
 } // namespace
 

@@ -82,8 +82,7 @@ void Playerselection::OnButtonClick(const std::string& ButtonName) {
         show(PlayersParent, true);
         eng::ifLive(ShowCurrentPlayer::main, [](ShowCurrentPlayer& s) { s.ShowPlayer(GameData::CurrentScenePlayer); });
         MainMenuScreens::currentScreen = MenuScreens::MainMenu;
-        eng::ifLive(GameController::Static,
-                    [](GameController& g) { g.currentGameState = RunnerGameState::Ready; });
+        eng::ifLive(GameController::Static, [](GameController& g) { g.currentGameState = RunnerGameState::Ready; });
     }
 }
 

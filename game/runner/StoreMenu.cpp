@@ -56,8 +56,7 @@ void StoreMenu::RefreshPrices() {
     for (int i = 0; i < kItems; ++i) {
         const Item item = static_cast<Item>(i);
         const bool full = storedStoreLevel(prefs, kUpgrades[item].levelKey) >= kMaxLevel;
-        eng::ifLive(costText(item),
-                    [&](eng::UiLabel& l) { l.text = full ? "" : std::to_string(Cost(prefs, item)); });
+        eng::ifLive(costText(item), [&](eng::UiLabel& l) { l.text = full ? "" : std::to_string(Cost(prefs, item)); });
     }
 }
 

@@ -34,6 +34,7 @@ eng::UiLabel& centred(Object& parent, const std::string& name, const eng::UiRect
 Object& banner(Object& root, const std::string& name, const eng::UiRect& rect, eng::Ref<eng::UiLabel>& text,
                const std::string& iconName) {
     eng::UiPanel& p = panel(root, name, rect, PanelKind::Pill);
+    p.raycastTarget = false;
     icon(p.object(), name + "Icon", {14, (rect.h - 40) / 2, 40, 40}, iconName, palette::gold);
     text = &centred(p.object(), name + "Label", {50, 0, rect.w - 64, rect.h}, "", TextRole::Title);
     p.object().setActive(false);
@@ -51,8 +52,7 @@ void buildHud(Object& root, Ace_IngameUiControl& hud, ProgressBar& bars) {
     icon(shots.object(), "ProjectileIcon", {10, 6, 36, 36}, "star", palette::gold);
     hud.ProjectileCountText = &label(shots.object(), "ProjectileCount", {54, 0, 60, 48}, "20", TextRole::Title);
     eng::UiPanel& distance = panel(h, "Distance", {1036, 20, 220, 60}, PanelKind::Pill);
-    hud.distanceCountText =
-        &centred(distance.object(), "DistanceCount", {0, 0, 220, 60}, "000000", TextRole::Title);
+    hud.distanceCountText = &centred(distance.object(), "DistanceCount", {0, 0, 220, 60}, "000000", TextRole::Title);
     wireButton(iconButton(h, "ButtonPause", {1222, 124}, "pause", ButtonKind::Secondary, 56), hud,
                &Ace_IngameUiControl::OnButtonClick, "Pause");
 
@@ -68,12 +68,12 @@ void buildHud(Object& root, Ace_IngameUiControl& hud, ProgressBar& bars) {
     const Row rows[] = {
         {"Magnet", "Magnet", "coin", &Ace_IngameUiControl::magnetIndicator, &ProgressBar::magnetProgressBar,
          palette::danger},
-        {"Multiplier", "Double", "star", &Ace_IngameUiControl::multiplierIndicator,
-         &ProgressBar::multiplierProgressBar, palette::gold},
-        {"Jetpack", "Jetpack", "arrow_up", &Ace_IngameUiControl::playerInFlyIndicator,
-         &ProgressBar::flyModeProgressBar, palette::sky},
-        {"JumpShoe", "Jump shoe", "paw", &Ace_IngameUiControl::playerInJumpIndicator,
-         &ProgressBar::jumpModeProgressbar, palette::success},
+        {"Multiplier", "Double", "star", &Ace_IngameUiControl::multiplierIndicator, &ProgressBar::multiplierProgressBar,
+         palette::gold},
+        {"Jetpack", "Jetpack", "arrow_up", &Ace_IngameUiControl::playerInFlyIndicator, &ProgressBar::flyModeProgressBar,
+         palette::sky},
+        {"JumpShoe", "Jump shoe", "paw", &Ace_IngameUiControl::playerInJumpIndicator, &ProgressBar::jumpModeProgressbar,
+         palette::success},
     };
     float y = 160;
     for (const Row& r : rows) {
@@ -98,16 +98,17 @@ void buildBanners(Object& root, Ace_IngameUiControl& hud) {
 void buildTutorial(Object& root, Ace_IngameUiControl& hud) {
     Object& t = root.world().createObject("Tutorial", &root);
     auto& tutorial = t.addComponent<Tutorials>();
-    eng::UiPanel& card = panel(t, "TutorialCard", {440, 440, 400, 150}, PanelKind::Dialog);
+    // Over the road ahead, clear of the dog; swipes pass through it to the run.
+    eng::UiPanel& card = panel(t, "TutorialCard", {440, 120, 400, 150}, PanelKind::Dialog);
+    card.raycastTarget = false;
     tutorial.swipeInfo = &centred(card.object(), "SwipeInfo", {0, 92, 400, 44}, "", TextRole::Title);
-    const std::pair<eng::Ref<Object> Tutorials::*, const char*> hints[] = {
-        {&Tutorials::swipeLeft_Obj, "arrow_left"},
-        {&Tutorials::swiperight_Obj, "arrow_right"},
-        {&Tutorials::swipeUp_Obj, "arrow_up"},
-        {&Tutorials::swipeDown_Obj, "arrow_down"}};
+    const std::pair<eng::Ref<Object> Tutorials::*, const char*> hints[] = {{&Tutorials::swipeLeft_Obj, "arrow_left"},
+                                                                           {&Tutorials::swiperight_Obj, "arrow_right"},
+                                                                           {&Tutorials::swipeUp_Obj, "arrow_up"},
+                                                                           {&Tutorials::swipeDown_Obj, "arrow_down"}};
     for (const auto& [slot, iconName] : hints) {
-        eng::UiImage& hint = icon(card.object(), std::string("Hint_") + iconName, {160, 14, 80, 80}, iconName,
-                                  palette::primary);
+        eng::UiImage& hint =
+            icon(card.object(), std::string("Hint_") + iconName, {160, 14, 80, 80}, iconName, palette::primary);
         hint.object().setActive(false);
         tutorial.*slot = &hint.object();
     }
@@ -144,8 +145,8 @@ void buildContinue(Object& root, Ace_IngameUiControl& hud) {
     hud.continueScreen = card.object().parent();
 
     eng::UiPanel& poor = dialog(root, "NotEnoughCoins", {440, 220, 400, 260}, "Not enough coins");
-    centred(poor.object(), "NotEnoughText", {0, 88, 400, 40}, "A continue costs " + std::to_string(GameData::Coin_relive),
-            TextRole::Body);
+    centred(poor.object(), "NotEnoughText", {0, 88, 400, 40},
+            "A continue costs " + std::to_string(GameData::Coin_relive), TextRole::Body);
     hudButton(poor.object(), hud, "NoCoinsGameOver", {60, 160, 280, 64}, "See my run", ButtonKind::Primary);
     hud.unSufficentCoins = poor.object().parent();
     hud.UnSufficentCoisGameOverParent = poor.object().parent();

@@ -49,9 +49,11 @@ void buildMainMenu(Object& root, MainMenuScreens& menus, Ace_IngameUiControl& hu
     Object& m = root.world().createObject("MainMenu", &root);
     eng::UiPanel& title = panel(m, "Title", {440, 40, 400, 90}, PanelKind::Pill);
     centred(title.object(), "TitleLabel", {0, 0, 400, 90}, "Dog Run", TextRole::Display);
-    menuButton(m, menus, "PlayButton", {490, 560, 300, 100}, "Run!", ButtonKind::Primary, "play");
-    const std::tuple<const char*, const char*, const char*> left[] = {
-        {"Pets", "Dogs", "paw"}, {"Store", "Upgrades", "shop_bag"}, {"Mission", "Missions", "check"}, {"World", "Worlds", "star"}};
+    menuButton(m, menus, "PlayButton", {490, 600, 300, 90}, "Run!", ButtonKind::Primary, "play");
+    const std::tuple<const char*, const char*, const char*> left[] = {{"Pets", "Dogs", "paw"},
+                                                                      {"Store", "Upgrades", "shop_bag"},
+                                                                      {"Mission", "Missions", "check"},
+                                                                      {"World", "Worlds", "star"}};
     float y = 170;
     for (const auto& [name, text, iconName] : left) {
         menuButton(m, menus, name, {40, y, 240, 70}, text, ButtonKind::Accent, iconName);
@@ -128,7 +130,8 @@ void buildStore(Object& root, MainMenuScreens& menus) {
         eng::Ref<eng::UiLabel> StoreMenu::*cost;
     };
     const Row rows[] = {
-        {StoreMenu::Magnet, "BuyMagnet", "Coin magnet", "coin", &StoreMenu::MagnetIndicators, &StoreMenu::magnetCostText},
+        {StoreMenu::Magnet, "BuyMagnet", "Coin magnet", "coin", &StoreMenu::MagnetIndicators,
+         &StoreMenu::magnetCostText},
         {StoreMenu::Multiplier, "BuyMultiplier", "Score double", "star", &StoreMenu::multiplierIndicators,
          &StoreMenu::multiplierCostText},
         {StoreMenu::Fly, "BuyFlyPower", "Jetpack", "arrow_up", &StoreMenu::flyIndicators, &StoreMenu::flyCostText},
@@ -143,15 +146,15 @@ void buildStore(Object& root, MainMenuScreens& menus) {
             const float x = 300 + 44 * static_cast<float>(i);
             icon(row.object(), std::string(r.name) + "Slot" + std::to_string(i), {x, 24, 36, 36}, "circle",
                  palette::disabled);
-            (store.*r.marks).emplace_back(
-                &icon(row.object(), std::string(r.name) + "Level" + std::to_string(i), {x, 24, 36, 36}, "check",
-                      palette::success)
-                     .object());
+            (store.*r.marks)
+                .emplace_back(&icon(row.object(), std::string(r.name) + "Level" + std::to_string(i), {x, 24, 36, 36},
+                                    "check", palette::success)
+                                   .object());
         }
         icon(row.object(), std::string(r.name) + "CostIcon", {490, 24, 36, 36}, "coin");
         store.*r.cost = &label(row.object(), std::string(r.name) + "Cost", {530, 0, 100, 84}, "", TextRole::Title);
-        store.fullMarks[r.item] = &label(row.object(), std::string(r.name) + "Full", {530, 0, 100, 84}, "",
-                                         TextRole::Title);
+        store.fullMarks[r.item] =
+            &label(row.object(), std::string(r.name) + "Full", {530, 0, 100, 84}, "", TextRole::Title);
         wireButton(button(row.object(), "Button" + std::string(r.name), {650, 12, 130, 60}, "Buy", ButtonKind::Primary),
                    store, &StoreMenu::OnButtonClick, r.name);
         y += 96;
@@ -169,6 +172,7 @@ void buildMissions(Object& root, MainMenuScreens& menus) {
     eng::UiPanel& card = dialog(root, "Missions", {340, 60, 600, 600}, "Missions");
     float y = 84;
     for (const RunnerMission& m : kRunnerMissions) {
+        if (m.target == 0) continue;
         const std::string name(m.flag);
         label(card.object(), "Mission" + name, {50, y, 360, 44}, std::string(m.goal), TextRole::Body);
         menus.missionLines.emplace_back(
@@ -204,7 +208,8 @@ void buildWorlds(Object& root, MainMenuScreens& menus) {
         .onClick.add(pick("World2"));
     eng::UiButton& buy = button(card.object(), "ButtonBuyWorld", {60, 256, 380, 56},
                                 "Unlock for " + std::to_string(kWorldPrice), ButtonKind::Primary, "lock");
-    buy.onClick.add([ref] { eng::ifLive(ref, [](MainMenuScreens& m) { m.BuyLockWorld(std::to_string(kWorldPrice)); }); });
+    buy.onClick.add(
+        [ref] { eng::ifLive(ref, [](MainMenuScreens& m) { m.BuyLockWorld(std::to_string(kWorldPrice)); }); });
     menus.WorldBuyButton = &buy.object();
     menuButton(card.object(), menus, "CloseWorldSelectPanel", {150, 326, 200, 52}, "Close", ButtonKind::Secondary);
     menus.WorldSelectParent = card.object().parent();

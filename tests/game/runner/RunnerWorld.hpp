@@ -5,15 +5,15 @@
 #include "engine/physics/Collider.hpp"
 #include "game/dog/PlayerIndoorManager.hpp"
 #include "game/dog/PlayerInfo.hpp"
+#include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/GameController.hpp"
 #include "game/runner/InputController.hpp"
+#include "game/runner/MainMenuScreens.hpp"
 #include "game/runner/ObstacleGenerator.hpp"
 #include "game/runner/PlayerController.hpp"
-#include "game/runner/Ace_IngameUiControl.hpp"
-#include "game/runner/MainMenuScreens.hpp"
 #include "game/runner/RunnerMissions.hpp"
-#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/runner/RunnerSoundController.hpp"
+#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "support/TestWorld.hpp"
 
@@ -29,7 +29,8 @@ struct RunnerWorld {
         // Past the first two runs: no tutorial holds the course back.
         w->prefs().setInt("tutorials", 2);
         // Every mission done: the course's counters count down from 0.
-        for (const RunnerMission& m : kRunnerMissions) w->prefs().setInt(m.flag, 2);
+        for (const RunnerMission& m : kRunnerMissions)
+            if (m.target > 0) w->prefs().setInt(m.flag, 2);
         registerGameScenes(w.world());
         w.loadNow("Scene_Runner");
         w.step();
