@@ -85,7 +85,7 @@ void buildCoins(Object& root, MainMenuScreens& menus) {
 void buildRoster(Object& root, MainMenuScreens& menus, const std::vector<eng::Ref<Object>>& dogs) {
     Object& r = root.world().createObject("PlayerSelect", &root);
     auto& roster = r.addComponent<Playerselection>();
-    auto click = [&](eng::UiButton& b, const std::string& name) {
+    auto click = [&](eng::UiButton& b, const std::string& name) -> eng::UiButton& {
         return wireButton(b, roster, &Playerselection::OnButtonClick, name);
     };
     eng::UiPanel& card = panel(r, "RosterCard", {860, 140, 380, 440}, PanelKind::Dialog);
@@ -120,7 +120,7 @@ void buildRoster(Object& root, MainMenuScreens& menus, const std::vector<eng::Re
 
 void buildStore(Object& root, MainMenuScreens& menus) {
     eng::UiPanel& card = dialog(root, "StoreMenu", {200, 100, 880, 540}, "Upgrades");
-    auto& store = card.object().addComponent<StoreMenu>();
+    auto& store = card.object().parent()->addComponent<StoreMenu>(); // hiding it hides the whole store
     struct Row {
         StoreMenu::Item item;
         const char* name;

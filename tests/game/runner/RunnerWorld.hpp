@@ -1,5 +1,6 @@
 #pragma once
 // The runner scene, loaded and (optionally) started, for the runner's tests and benchmarks.
+#include <functional>
 #include <string>
 
 #include "engine/physics/Collider.hpp"
@@ -22,7 +23,11 @@ namespace game::test {
 struct RunnerWorld {
     eng::test::TestWorld w;
 
-    explicit RunnerWorld(bool start = true, std::uint64_t seed = 1) : w(":memory:", seed) {
+    // `beforeLoad` runs on the fresh world before the scene loads (services, saved values).
+    explicit RunnerWorld(bool start = true, std::uint64_t seed = 1,
+                         const std::function<void(eng::World&)>& beforeLoad = {})
+        : w(":memory:", seed) {
+        if (beforeLoad) beforeLoad(w.world());
         PlayerIndoorManager::CurrentPlayerName = "DogA";
         GameData::CurrentScenePlayer = 0;
         GameData::CurrentStartWorld = 0;
@@ -48,6 +53,8 @@ struct RunnerWorld {
     InputController& input() { return *InputController::Static; }
     RunnerSoundController& sounds() { return *RunnerSoundController::Static; }
     eng::Prefs& prefs() { return w->prefs(); }
+    int coins() { return prefs().getInt("CurrentCoin", 0); }
+    void setCoins(int n) { prefs().setInt("CurrentCoin", n); }
     float energy() { return dog().getComponent<PlayerInfo>()->GetEnergy(); }
     // No obstacles or power-ups come: the course stays an empty road.
     void quietCourse() { game().cancelInvoke(); }
