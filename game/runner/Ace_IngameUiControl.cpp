@@ -8,6 +8,7 @@
 #include "engine/services/AdSdkVideo.hpp"
 #include "engine/services/ShareSheet.hpp"
 #include "engine/ui/UiLabel.hpp"
+#include "engine/ui/UiWidget.hpp"
 #include "game/ads/MobileAdsManager.hpp"
 #include "game/ads/UIPanelTopAds.hpp"
 #include "game/frame/AudioManager.hpp"
@@ -83,6 +84,11 @@ void Ace_IngameUiControl::onEnable() {
 }
 
 void Ace_IngameUiControl::onStart() {
+    const eng::Ref<eng::Object>* rows[] = {&magnetIndicator, &multiplierIndicator, &playerInFlyIndicator,
+                                           &playerInJumpIndicator};
+    for (std::size_t i = 0; i < indicatorSlots_.size(); ++i)
+        if (eng::Object* o = rows[i]->get())
+            if (auto* w = o->getComponent<eng::UiWidget>()) indicatorSlots_[i] = w->position();
     multiplierValue = static_cast<float>(storedIngameValue(world().prefs(), "MultiplierCount_Ingame"));
     continueCoins = 500;
 }
@@ -103,6 +109,19 @@ void Ace_IngameUiControl::onUpdate() {
     if (ShowCurrentPlayer* players = ShowCurrentPlayer::main.get())
         if (PlayerController* pc = players->PC.get()) inGameDistance = pc->transform().position().z;
     setText(distanceCountText, DistanceText(inGameDistance));
+    stackIndicators();
+}
+
+// The running power-ups line up from the top, with no gaps for the ones not running.
+void Ace_IngameUiControl::stackIndicators() {
+    std::size_t slot = 0;
+    for (const eng::Ref<eng::Object>* row :
+         {&magnetIndicator, &multiplierIndicator, &playerInFlyIndicator, &playerInJumpIndicator}) {
+        eng::Object* o = row->get();
+        if (!o || !o->activeSelf()) continue;
+        if (auto* w = o->getComponent<eng::UiWidget>()) w->setPosition(indicatorSlots_[slot]);
+        ++slot;
+    }
 }
 
 // ---- banners
@@ -153,7 +172,6 @@ void Ace_IngameUiControl::ContinueScreen() {
     isGameEnd = true;
     runnerSound("GameOver");
     AceEvents::CheckIfVideoAvailable.raise();
-    show(videoContinueButton, AceEvents::showVideo.size() > 0);
     show(continueScreen, true);
     show(HUD, false);
     setScreen(MenuScreens::ContinueScreen);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -34,7 +35,6 @@ public:
     eng::Ref<ProgressBar> progressBarScript;
     // The mission, power-up and best-distance banners.
     eng::Ref<eng::Object> moveIndicatorAnim, powerIndicatorAnim, highestScoreAnim;
-    eng::Ref<eng::Object> videoContinueButton; // shown only while something answers a video continue
     bool isShowAds = false;
     int countinueCount = 1;
     float multiplierValue = 1;
@@ -70,6 +70,7 @@ public:
 
 private:
     void missionBanner();
+    void stackIndicators();
     void HideMission();
     void HidePowerUps();
     void HideHighestScore();
@@ -79,6 +80,7 @@ private:
     void HomeAfterAd();
     void share();
     eng::Event<>::Token interstitialToken_ = 0;
+    std::array<eng::Vec2, 4> indicatorSlots_{}; // where the running power-ups line up, top first
 };
 
 } // namespace game

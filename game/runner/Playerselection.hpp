@@ -6,8 +6,9 @@
 #include "engine/core/Component.hpp"
 
 namespace eng {
+class Prefs;
 class UiLabel;
-}
+} // namespace eng
 
 namespace game {
 

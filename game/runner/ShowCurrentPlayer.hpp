@@ -3,6 +3,10 @@
 
 #include "engine/core/Component.hpp"
 
+namespace eng {
+class Prefs;
+}
+
 namespace game {
 
 class PlayerController;

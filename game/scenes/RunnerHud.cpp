@@ -133,15 +133,12 @@ void buildPause(Object& root, Ace_IngameUiControl& hud) {
 }
 
 void buildContinue(Object& root, Ace_IngameUiControl& hud) {
-    eng::UiPanel& card = dialog(root, "ContinueScreen", {390, 170, 500, 380}, "Keep running?");
+    // The video continue has nothing to answer it in this game, so the offer is coins or the end.
+    eng::UiPanel& card = dialog(root, "ContinueScreen", {390, 190, 500, 320}, "Keep running?");
     centred(card.object(), "ContinueText", {0, 84, 500, 40}, "Pick up where you crashed", TextRole::Body);
     hudButton(card.object(), hud, "CoinsContinues", {60, 136, 380, 70},
               "Continue for " + std::to_string(GameData::Coin_relive), ButtonKind::Primary, "coin");
-    eng::UiButton& video =
-        hudButton(card.object(), hud, "VideoContinue", {60, 216, 380, 60}, "Watch a video", ButtonKind::Accent, "tv");
-    video.object().setActive(false);
-    hud.videoContinueButton = &video.object();
-    hudButton(card.object(), hud, "CloseContinuePanel", {60, 292, 380, 60}, "No thanks", ButtonKind::Secondary);
+    hudButton(card.object(), hud, "CloseContinuePanel", {60, 228, 380, 60}, "No thanks", ButtonKind::Secondary);
     hud.continueScreen = card.object().parent();
 
     eng::UiPanel& poor = dialog(root, "NotEnoughCoins", {440, 220, 400, 260}, "Not enough coins");

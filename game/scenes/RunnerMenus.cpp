@@ -60,7 +60,7 @@ void buildMainMenu(Object& root, MainMenuScreens& menus, Ace_IngameUiControl& hu
         y += 86;
     }
     const std::tuple<const char*, const char*, const char*> right[] = {{"Setting", "Settings", "gear"},
-                                                                       {"Review", "Rate us", "heart"},
+                                                                       {"Review", "Rate us", "star"},
                                                                        {"Share", "Share", "heart"},
                                                                        {"Exit", "Quit", "close"}};
     y = 170;
@@ -94,7 +94,7 @@ void buildRoster(Object& root, MainMenuScreens& menus, const std::vector<eng::Re
     eng::UiPanel& price = panel(card.object(), "Price", {100, 146, 180, 48}, PanelKind::Pill);
     icon(price.object(), "PriceIcon", {10, 6, 36, 36}, "coin");
     roster.PlayerPriceDisplayText = &label(price.object(), "PriceLabel", {54, 0, 120, 48}, "", TextRole::Title);
-    roster.SelectedSprite = &icon(card.object(), "Selected", {306, 92, 40, 40}, "check", palette::success).object();
+    roster.SelectedSprite = &icon(card.object(), "Selected", {292, 150, 40, 40}, "check", palette::success).object();
     click(iconButton(card.object(), "ButtonPrevious", {60, 250}, "arrow_left", ButtonKind::Accent, 64), "Previous");
     click(iconButton(card.object(), "ButtonNext", {320, 250}, "arrow_right", ButtonKind::Accent, 64), "Next");
     roster.buyButton =
@@ -229,13 +229,13 @@ MainMenuScreens& buildRunnerMenus(eng::World& world, Object& root, Ace_IngameUiC
     Object& o = world.createObject("Menus", &root);
     auto& menus = o.addComponent<MainMenuScreens>();
     buildMainMenu(o, menus, hud);
-    buildCoins(o, menus);
     buildRoster(o, menus, dogs);
     buildStore(o, menus);
     buildMissions(o, menus);
     buildSettings(o, menus);
     buildWorlds(o, menus);
     buildExit(o, menus);
+    buildCoins(o, menus); // over the menus' panels, so the balance shows while shopping
     menus.HudMenuParent = hud.HUD;
     menus.PauseMenuParent = hud.PausePanelParent;
     menus.GameEndMenuParent = hud.GameEndMenuParent;

@@ -91,6 +91,9 @@ PlayerController& buildDog(World& world, Object& parent, int i) {
     magnet.addComponent<eng::MeshRenderer>(RunnerModels::MagnetProp());
     pc.powerObj_JetPack = &jetpack;
     pc.powerObj_Magnet = &magnet;
+    // Worn only while the power-up runs; the dog waits in the menu without them.
+    jetpack.setActive(false);
+    magnet.setActive(false);
     dog.setLayerRecursively(world.layers().index("Player"));
     return pc;
 }
