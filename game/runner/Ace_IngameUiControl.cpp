@@ -89,6 +89,7 @@ void Ace_IngameUiControl::onStart() {
     for (std::size_t i = 0; i < indicatorSlots_.size(); ++i)
         if (eng::Object* o = rows[i]->get())
             if (auto* w = o->getComponent<eng::UiWidget>()) indicatorSlots_[i] = w->position();
+    bestAtStart_ = world().prefs().getFloat("BestDistance", 0);
     multiplierValue = static_cast<float>(storedIngameValue(world().prefs(), "MultiplierCount_Ingame"));
     continueCoins = 500;
 }
@@ -109,6 +110,11 @@ void Ace_IngameUiControl::onUpdate() {
     if (ShowCurrentPlayer* players = ShowCurrentPlayer::main.get())
         if (PlayerController* pc = players->PC.get()) inGameDistance = pc->transform().position().z;
     setText(distanceCountText, DistanceText(inGameDistance));
+    // Passing the best distance is announced once a run.
+    if (!bestBeaten_ && bestAtStart_ > 0 && inGameDistance > bestAtStart_) {
+        bestBeaten_ = true;
+        ShowHighestIndicatorAnim();
+    }
     stackIndicators();
 }
 

@@ -80,7 +80,9 @@ private:
     void HomeAfterAd();
     void share();
     eng::Event<>::Token interstitialToken_ = 0;
-    std::array<eng::Vec2, 4> indicatorSlots_{}; // where the running power-ups line up, top first
+    std::array<eng::Vec2, 4> indicatorSlots_{};
+    float bestAtStart_ = 0;
+    bool bestBeaten_ = false; // where the running power-ups line up, top first
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/UiPanel.hpp"
 #include "game/content/Style.hpp"
 #include "game/runner/Ace_IngameUiControl.hpp"
+#include "game/runner/BeatDistance.hpp"
 #include "game/runner/MainMenuScreens.hpp"
 #include "game/runner/Playerselection.hpp"
 #include "game/runner/RunnerMissions.hpp"
@@ -50,6 +51,11 @@ void buildMainMenu(Object& root, MainMenuScreens& menus, Ace_IngameUiControl& hu
     eng::UiPanel& title = panel(m, "Title", {440, 40, 400, 90}, PanelKind::Pill);
     centred(title.object(), "TitleLabel", {0, 0, 400, 90}, "Dog Run", TextRole::Display);
     menuButton(m, menus, "PlayButton", {490, 600, 300, 90}, "Run!", ButtonKind::Primary, "play");
+    eng::UiPanel& best = panel(m, "Best", {540, 140, 200, 48}, PanelKind::Pill);
+    icon(best.object(), "BestIcon", {10, 6, 36, 36}, "star", palette::gold);
+    label(best.object(), "BestCaption", {52, 0, 70, 48}, "Best", TextRole::Body);
+    best.object().addComponent<BeatDistance>().label =
+        &label(best.object(), "BestValue", {110, 0, 80, 48}, "0", TextRole::Title, eng::TextAlign::Right);
     const std::tuple<const char*, const char*, const char*> left[] = {{"Pets", "Dogs", "paw"},
                                                                       {"Store", "Upgrades", "shop_bag"},
                                                                       {"Mission", "Missions", "check"},

@@ -174,6 +174,18 @@ TEST(RunnerEndScreen, AShorterRunKeepsTheOldBest) {
     EXPECT_EQ(text(end.finalScore), "80");
 }
 
+TEST(RunnerHud, PassingTheBestDistanceIsAnnouncedOnce) {
+    RunnerWorld r(true, 1, [](eng::World& w) { w.prefs().setFloat("BestDistance", 20.4f); });
+    r.quietCourse();
+    while (r.dog().transform().position().z < 19) r.w.step();
+    EXPECT_FALSE(up(r.panel().highestScoreAnim));
+    while (r.dog().transform().position().z < 21) r.w.step();
+    EXPECT_TRUE(up(r.panel().highestScoreAnim));
+    EXPECT_EQ(text(r.panel().highestScoreText), "20");
+    r.w.advance(3.1);
+    EXPECT_FALSE(up(r.panel().highestScoreAnim));
+}
+
 TEST(RunnerMissions, EachCompletedMissionIsAnnouncedOnceInOrder) {
     RunnerWorld r;
     r.quietCourse();
