@@ -8,6 +8,7 @@
 #include "game/runner/PlayerCamera.hpp"
 #include "game/runner/PlayerController.hpp"
 #include "game/runner/ProgressBar.hpp"
+#include "game/runner/RandomPowerUpSelect.hpp"
 #include "game/runner/RunnerSoundController.hpp"
 
 namespace game {
@@ -61,6 +62,7 @@ void ShowCurrentPlayer::StartRun() {
     if (!pc || started_) return;
     started_ = true;
     world().log().info("GameStart");
+    RandomPowerUpSelect::placed = 0; // the smash rewards count this run's breakables
     pc->setEnabled(true);
     eng::ifLive(InputController::Static, [pc](InputController& i) { i.playerScript = pc; });
     eng::ifLive(PlayerCamera::Static, [pc](PlayerCamera& c) { c.startRoutine(c.CameraReadyGo(*pc)); });
