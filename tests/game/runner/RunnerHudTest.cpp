@@ -7,8 +7,10 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/ui/UiLabel.hpp"
 #include "engine/ui/UiProgressBar.hpp"
+#include "game/runner/CoinRandomActivation.hpp"
 #include "game/runner/GameEnd.hpp"
 #include "game/runner/ProgressBar.hpp"
+#include "game/runner/RandomCoinActivation.hpp"
 #include "game/runner/RandomPowerUpSelect.hpp"
 #include "game/runner/Tutorials.hpp"
 #include "game/runner/coinControl.hpp"
@@ -307,6 +309,37 @@ TEST(RunnerCoins, MagnetBoxAndTheFlightToTheDog) {
     r.w.advance(0.3);
     EXPECT_FALSE(coin.moveToPlayer) << "within a unit it stops and flies off";
     EXPECT_EQ(coin.newCoinPostionTarget, PlayerController::thisPosition + eng::Vec3(-7, 15, 8));
+}
+
+// A row keeps all but its last two coins and adds one at random; a two-way piece shows one way.
+TEST(RunnerCoinRows, EndAtRandomAndShowOneOfTwoGroups) {
+    RunnerWorld r(false);
+    int lastShown = 0, groupTwo = 0;
+    for (int n = 0; n < 40; ++n) {
+        eng::Object& row = r.w->createObject("Row");
+        row.setActive(false);
+        auto& rows = row.addComponent<CoinRandomActivation>();
+        for (int i = 0; i < 5; ++i) rows.coins.emplace_back(&r.w->createObject("C" + std::to_string(i), &row));
+        eng::Object& piece = r.w->createObject("Piece");
+        piece.setActive(false);
+        auto& groups = piece.addComponent<RandomCoinActivation>();
+        groups.group1 = &r.w->createObject("G1", &piece);
+        groups.group2 = &r.w->createObject("G2", &piece);
+        row.setActive(true);
+        piece.setActive(true);
+        int shown = 0;
+        for (const auto& c : rows.coins) shown += c->activeSelf();
+        EXPECT_TRUE(rows.coins[0]->activeSelf() && rows.coins[1]->activeSelf() && rows.coins[2]->activeSelf());
+        EXPECT_TRUE(shown == 3 || shown == 4) << shown;
+        lastShown += rows.coins[4]->activeSelf();
+        EXPECT_NE(groups.group1->activeSelf(), groups.group2->activeSelf());
+        groupTwo += groups.group2->activeSelf();
+        r.w->destroy(row);
+        r.w->destroy(piece);
+    }
+    EXPECT_GT(lastShown, 0);
+    EXPECT_GT(groupTwo, 5);
+    EXPECT_LT(groupTwo, 35);
 }
 
 TEST(RunnerSmashRewards, EverySixthBreakableLeavesAPowerUp) {
