@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputScript.hpp"
+#include "engine/services/LinkOpener.hpp"
 
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiLabel.hpp"
@@ -238,6 +240,38 @@ TEST(RunnerMenus, ThePlayButtonStartsTheRunWithTheShownDog) {
     EXPECT_FALSE(up(menus().TotalCoinsParent));
     EXPECT_TRUE(up(r.panel().HUD));
     EXPECT_TRUE(r.w.log().contains("GameStart"));
+}
+
+// The menus charge the dog's energy as a run does: two seconds of game time cost one.
+TEST(RunnerMenus, WaitingInTheMenuCostsEnergyToo) {
+    RunnerWorld r(false);
+    PlayerInfo& dog = *ShowCurrentPlayer::main->GetCurrentPlayer();
+    const float before = dog.GetEnergy();
+    const double start = r.w->time().time();
+    while (r.w->time().time() - start < 10.0 - 1e-6) r.w.step();
+    EXPECT_NEAR(before - dog.GetEnergy(), 5.0f, 1.01f);
+    EXPECT_EQ(GameController::Static->currentGameState, RunnerGameState::Ready);
+}
+
+struct Links final : eng::LinkOpener {
+    std::vector<std::string> opened;
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+TEST(RunnerMenus, ReviewAndMoreOpenOnlyStoreAndWebAddresses) {
+    auto links = std::make_shared<Links>();
+    RunnerWorld r(false, 1, [&](eng::World& w) { w.provide<eng::LinkOpener>(links); });
+    menus().OnButtunClick("Review");
+    menus().OnButtunClick("More");
+    menus().MoreAppsUrl = "file:///etc/passwd";
+    menus().OnButtunClick("More");
+    ASSERT_EQ(links->opened.size(), 2u);
+    EXPECT_EQ(links->opened[0], "market://details?id=com.petgame.doghouse");
+    EXPECT_TRUE(links->opened[1].starts_with("https://"));
+    EXPECT_TRUE(r.w.log().contains("Refused to open the address file:///etc/passwd"));
 }
 
 } // namespace
