@@ -11,8 +11,8 @@
 #include "game/runner/ObstacleGenerator.hpp"
 #include "game/runner/PlayerCamera.hpp"
 #include "game/runner/PlayerController.hpp"
-#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/runner/RunnerSoundController.hpp"
+#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/runner/groundDestroyer.hpp"
 
 namespace game {
