@@ -99,6 +99,30 @@ TEST(RunnerPowerUpBars, AMagnetAtLevel1EndsAfterAbout17SecondsAndItsBarRefills) 
     EXPECT_EQ(bars.magnetProgressBar->value, 1.0f);
 }
 
+TEST(RunnerPause, PausesResumesAndGivesUp) {
+    RunnerWorld r;
+    r.quietCourse();
+    Ace_IngameUiControl& hud = r.panel();
+    hud.OnButtonClick("Pause");
+    EXPECT_EQ(r.w->time().timeScale(), 0);
+    EXPECT_EQ(r.game().currentGameState, RunnerGameState::Pause);
+    EXPECT_TRUE(up(hud.PausePanelParent));
+    EXPECT_FALSE(up(hud.HUD));
+    const float z = r.dog().transform().position().z;
+    r.w.advance(1);
+    EXPECT_EQ(r.dog().transform().position().z, z) << "nothing moves while paused";
+    hud.OnButtonClick("NoGiveUp");
+    EXPECT_EQ(r.w->time().timeScale(), 1);
+    EXPECT_EQ(r.game().currentGameState, RunnerGameState::Playing);
+    EXPECT_TRUE(up(hud.HUD));
+    hud.OnButtonClick("Pause");
+    hud.OnButtonClick("GiveUp");
+    EXPECT_EQ(r.w->time().timeScale(), 1);
+    EXPECT_EQ(r.game().currentGameState, RunnerGameState::GameOver);
+    EXPECT_FALSE(up(hud.PausePanelParent));
+    EXPECT_TRUE(up(hud.GameEndMenuParent));
+}
+
 // A death, and the continue offer with too few, just enough and more coins.
 TEST(RunnerContinue, CostsFiftyCoinsOrShowsTheNotice) {
     struct Case {
