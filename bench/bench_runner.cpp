@@ -21,7 +21,7 @@ struct FullSpeedRun {
             r.w->setBackend(backend);
             static_cast<platform::DesktopBackend*>(backend)->attach(r.w.world());
         }
-        r.panel().StartRun();
+        r.startRun();
         auto& pilot = r.w->createObject("AutoPilot").addComponent<game::RunnerAutoPilot>();
         pilot.dog = &r.dog();
         r.w.advance(20); // the course ahead is filled and the first groups are behind

@@ -13,6 +13,7 @@
 #include "platform/PngWriter.hpp"
 #include "platform/SdlInput.hpp"
 #include "platform/SdlLinkOpener.hpp"
+#include "platform/SdlShareSheet.hpp"
 #include "platform/TtfFontMetrics.hpp"
 #include "platform/Typesetter.hpp"
 
@@ -53,7 +54,10 @@ void DesktopBackend::attach(eng::World& world) {
     world_ = &world;
     world.provide<eng::HttpClient>(std::make_shared<CurlHttpClient>(world)); // headless runs stay offline
     // Only a window a player sits at opens a browser; offscreen runs and tests log links instead.
-    if (mode_ == Mode::Window) world.provide<eng::LinkOpener>(std::make_shared<SdlLinkOpener>(world.log()));
+    if (mode_ == Mode::Window) {
+        world.provide<eng::LinkOpener>(std::make_shared<SdlLinkOpener>(world.log()));
+        world.provide<eng::ShareSheet>(std::make_shared<SdlShareSheet>(world.log()));
+    }
     if (text_->fonts.available())
         world.provide<eng::FontMetrics>(
             std::make_shared<TtfFontMetrics>(std::shared_ptr<TextLayout>(text_, &text_->layout)));

@@ -12,6 +12,7 @@
 #include "game/runner/PlayerCamera.hpp"
 #include "game/runner/PlayerController.hpp"
 #include "game/runner/RunnerSoundController.hpp"
+#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/runner/groundDestroyer.hpp"
 
 namespace game {
@@ -53,6 +54,9 @@ void GameController::onDisable() {
 }
 
 PlayerInfo* GameController::runningProfile() const {
+    // The dog on show is charged from the moment the scene opens, menus included.
+    if (const ShowCurrentPlayer* shown = ShowCurrentPlayer::main.get())
+        if (PlayerInfo* profile = shown->GetCurrentPlayer()) return profile;
     eng::Object* dog = player.get();
     return dog ? dog->getComponent<PlayerInfo>() : nullptr;
 }

@@ -7,15 +7,17 @@
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/UiProgressBar.hpp"
 #include "game/content/RunnerDogPose.hpp"
 #include "game/frame/ObjectPoolManager.hpp"
 #include "game/frame/PrefsKey.hpp"
+#include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/GameController.hpp"
 #include "game/runner/InputController.hpp"
 #include "game/runner/ObstacleGenerator.hpp"
 #include "game/runner/PlayerCamera.hpp"
 #include "game/runner/PlayerObstacleCheck.hpp"
-#include "game/runner/RunnerRunPanel.hpp"
+#include "game/runner/ProgressBar.hpp"
 #include "game/runner/RunnerSoundController.hpp"
 #include "game/runner/coinControl.hpp"
 
@@ -26,8 +28,19 @@ eng::Ref<PlayerController> PlayerController::Static;
 namespace {
 const std::string kNoState;
 
-void withPanel(void (RunnerRunPanel::*fn)()) {
-    eng::ifLive(RunnerRunPanel::Static, [fn](RunnerRunPanel& p) { (p.*fn)(); });
+void withPanel(void (Ace_IngameUiControl::*fn)()) {
+    eng::ifLive(Ace_IngameUiControl::Static, [fn](Ace_IngameUiControl& p) { (p.*fn)(); });
+}
+
+// The HUD's icon of a power-up.
+void showIndicator(eng::Ref<eng::Object> Ace_IngameUiControl::*icon, bool on) {
+    eng::ifLive(Ace_IngameUiControl::Static, [icon, on](Ace_IngameUiControl& p) { eng::setActive(p.*icon, on); });
+}
+
+// A power-up's bar is full again when it ends.
+void refill(eng::Ref<eng::UiProgressBar> ProgressBar::*bar) {
+    eng::ifLive(ProgressBar::main,
+                [bar](ProgressBar& b) { eng::ifLive(b.*bar, [](eng::UiProgressBar& p) { p.value = 1; }); });
 }
 } // namespace
 
@@ -263,7 +276,7 @@ void PlayerController::Slide_Roll() {
 void PlayerController::onTriggerEnter(eng::Collider& other) {
     eng::Object& o = other.object();
     GameController* game = GameController::Static.get();
-    RunnerRunPanel* panel = RunnerRunPanel::Static.get();
+    Ace_IngameUiControl* panel = Ace_IngameUiControl::Static.get();
     auto indicator = [&](const char* text) {
         if (panel) panel->ShowPowerIndicatorAnim(text);
     };
@@ -280,7 +293,7 @@ void PlayerController::onTriggerEnter(eng::Collider& other) {
         eng::setActive(powerObj_Magnet, true);
         runnerSound("PickUp");
         decrement("MissionMagnetPowerCount");
-        if (panel) panel->ShowPowerUp(RunnerRunPanel::Power::Magnet);
+        showIndicator(&Ace_IngameUiControl::magnetIndicator, true);
         isMagnetIndicator = true;
         switchOnMagnetPower.raise();
         coinControl::isONMagetPower = true;
@@ -288,13 +301,12 @@ void PlayerController::onTriggerEnter(eng::Collider& other) {
         indicator(" Score Multiplier");
         runnerSound("PickUp");
         decrement("Mission2XPowerCount");
-        if (panel) {
-            panel->ShowPowerUp(RunnerRunPanel::Power::Multiplier);
-            panel->multiplierValue *= 2;
-        }
+        showIndicator(&Ace_IngameUiControl::multiplierIndicator, true);
+        if (panel) panel->multiplierValue *= 2;
         isMultiplierIndicator = true;
     } else if (o.compareTag("Projectile") || o.name() == "Projectile") {
         if (game) game->TotalProjectileCount += 10;
+        if (panel && game) panel->UpdateProjectileCountText(game->TotalProjectileCount);
         runnerSound("PickUp");
         o.setActive(false);
     } else if (o.compareTag("JumpMode")) {
@@ -302,7 +314,7 @@ void PlayerController::onTriggerEnter(eng::Collider& other) {
         runnerSound("PickUp");
         powerJump = true;
         decrement("MissionJumpPowerCount");
-        if (panel) panel->ShowPowerUp(RunnerRunPanel::Power::Jump);
+        showIndicator(&Ace_IngameUiControl::playerInJumpIndicator, true);
         isJumpModeIndicator = true;
     } else if (o.compareTag("FlyMode")) {
         indicator(" JetPack Power");
@@ -315,7 +327,7 @@ void PlayerController::onTriggerEnter(eng::Collider& other) {
         });
         decrement("MissionFlyPowerCount");
         invoke("RemoveDestroyObjects", 1);
-        if (panel) panel->ShowPowerUp(RunnerRunPanel::Power::Fly);
+        showIndicator(&Ace_IngameUiControl::playerInFlyIndicator, true);
         isFlyModeIndicator = true;
         trigger("JetPackJump");
         if (game) {
@@ -361,7 +373,7 @@ void PlayerController::countSmash() {
     isPlayerDead = true;
     trigger("CrashBack");
     eng::ifLive(GameController::Static, [](GameController& g) { g.ONGameEnd(); });
-    withPanel(&RunnerRunPanel::ContinueScreen);
+    withPanel(&Ace_IngameUiControl::ContinueScreen);
 }
 
 void PlayerController::ResetSmashCount() { barrelPotTouche_Count = 0; }
@@ -435,7 +447,7 @@ void PlayerController::deadlyHit(eng::Collider& collider, const std::string& tag
 
 void PlayerController::GameOverScreen() {
     runnerSound("GameOver");
-    withPanel(&RunnerRunPanel::ContinueScreen);
+    withPanel(&Ace_IngameUiControl::ContinueScreen);
 }
 
 void PlayerController::RemoveLastHit() {
@@ -465,7 +477,7 @@ eng::Routine PlayerController::DropRoutine() {
         co_await eng::nextFrame();
     }
     runnerSound("GameOver");
-    withPanel(&RunnerRunPanel::GameEnd);
+    withPanel(&Ace_IngameUiControl::GameEnd);
 }
 
 // ---- respawn and power-up ends
@@ -491,7 +503,7 @@ void PlayerController::RespawnRun() {
     trigger("Run");
     CurrentState = PlayerStates::PlayerAlive;
     eng::ifLive(GameController::Static, [](GameController& g) { g.ON_GAME_Start(); });
-    eng::ifLive(RunnerRunPanel::Static, [](RunnerRunPanel& p) { p.Resume(); });
+    Ace_IngameUiControl::isGameEnd = false;
     eng::ifLive(ObstacleGenerator::Static, [](ObstacleGenerator& g) { g.resetObstacles(); });
 }
 
@@ -499,27 +511,31 @@ void PlayerController::switchOffMagnet() {
     coinControl::isONMagetPower = false;
     isMagnetIndicator = false;
     eng::setActive(powerObj_Magnet, false);
-    eng::ifLive(RunnerRunPanel::Static, [](RunnerRunPanel& p) { p.HidePowerUp(RunnerRunPanel::Power::Magnet); });
+    refill(&ProgressBar::magnetProgressBar);
+    showIndicator(&Ace_IngameUiControl::magnetIndicator, false);
     switchOFFMagnetPower.raise();
 }
 
 void PlayerController::switchOffMultiplier() {
     isMultiplierIndicator = false;
-    eng::ifLive(RunnerRunPanel::Static, [this](RunnerRunPanel& p) {
-        p.HidePowerUp(RunnerRunPanel::Power::Multiplier);
-        p.multiplierValue = RunnerRunPanel::StoredMultiplier(world().prefs());
+    refill(&ProgressBar::multiplierProgressBar);
+    showIndicator(&Ace_IngameUiControl::multiplierIndicator, false);
+    eng::ifLive(Ace_IngameUiControl::Static, [this](Ace_IngameUiControl& p) {
+        p.multiplierValue = static_cast<float>(storedIngameValue(world().prefs(), "MultiplierCount_Ingame"));
     });
 }
 
 void PlayerController::PowerJumpReset() {
     powerJump = false;
     isJumpModeIndicator = false;
-    eng::ifLive(RunnerRunPanel::Static, [](RunnerRunPanel& p) { p.HidePowerUp(RunnerRunPanel::Power::Jump); });
+    showIndicator(&Ace_IngameUiControl::playerInJumpIndicator, false);
+    refill(&ProgressBar::jumpModeProgressbar);
 }
 
 void PlayerController::JetPackPowerReset() {
     eng::ifLive(PlayerCamera::Static, [](PlayerCamera& c) { c.currentCam = PlayerCamera::Cam::NormalCam; });
-    eng::ifLive(RunnerRunPanel::Static, [](RunnerRunPanel& p) { p.HidePowerUp(RunnerRunPanel::Power::Fly); });
+    showIndicator(&Ace_IngameUiControl::playerInFlyIndicator, false);
+    refill(&ProgressBar::flyModeProgressBar);
     isFlyModeIndicator = false;
     trigger("JetPackLand");
     eng::setActive(powerObj_JetPack, false);

@@ -17,11 +17,12 @@ struct SoundVoice {
     const char* clip;
     float pitch;
 };
-constexpr SoundVoice kVoices[] = {
-    {"Jump", "whoosh", 1.3f},  {"dog1", "bark", 1.0f},       {"dog2", "bark", 1.15f},         {"dog3", "bark", 0.9f},
-    {"dog4", "bark", 1.3f},    {"dog5", "bark", 0.8f},       {"roll", "whoosh", 0.8f},        {"swipe", "whoosh", 1.6f},
-    {"PickUp", "cheer", 1.2f}, {"Pot", "click", 0.7f},       {"jumpTrigger", "whoosh", 1.0f}, {"hit", "click", 0.5f},
-    {"yun", "bark", 0.7f},     {"GameOver", "cheer", 0.75f}, {"Coin", "coin", 1.0f},          {"Click", "click", 1.0f}};
+constexpr SoundVoice kVoices[] = {{"Jump", "whoosh", 1.3f}, {"dog1", "bark", 1.0f},          {"dog2", "bark", 1.15f},
+                                  {"dog3", "bark", 0.9f},   {"dog4", "bark", 1.3f},          {"dog5", "bark", 0.8f},
+                                  {"roll", "whoosh", 0.8f}, {"swipe", "whoosh", 1.6f},       {"PickUp", "cheer", 1.2f},
+                                  {"Pot", "click", 0.7f},   {"jumpTrigger", "whoosh", 1.0f}, {"hit", "click", 0.5f},
+                                  {"yun", "bark", 0.7f},    {"GameOver", "cheer", 0.75f},    {"Coin", "coin", 1.0f},
+                                  {"Click", "click", 1.0f}, {"fenshu", "click", 1.8f},       {"Event", "cheer", 1.0f}};
 } // namespace
 
 void RunnerSoundController::onCreate() {

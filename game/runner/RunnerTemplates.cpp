@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "game/content/RunnerModels.hpp"
 #include "game/runner/BridgeController.hpp"
+#include "game/runner/CoinRandomActivation.hpp"
 #include "game/runner/ColliderWindow.hpp"
 #include "game/runner/CurveBend.hpp"
 #include "game/runner/Destroy.hpp"
@@ -18,6 +19,7 @@
 #include "game/runner/ObstacleMoving_Cart.hpp"
 #include "game/runner/RandomObjectEnabler.hpp"
 #include "game/runner/RandomObstacles.hpp"
+#include "game/runner/RandomPowerUpSelect.hpp"
 #include "game/runner/coinControl.hpp"
 #include "game/runner/groundDestroyer.hpp"
 
@@ -223,12 +225,14 @@ RunnerTemplates::RunnerTemplates(World& world) {
     {
         Object& o = laneObject(world, "Pf_Barrel", "Barrel");
         box(o, {1.0f, 1.2f, 1.0f}, {0, 0.6f, 0}, true);
+        o.addComponent<RandomPowerUpSelect>();
         look(world, o, RunnerModels::Barrel());
         laneObjects[Barrel] = &o;
     }
     {
         Object& o = laneObject(world, "Pf_Pot", "Pots");
         box(o, {1.1f, 1.3f, 1.1f}, {0, 0.65f, 0}, true);
+        o.addComponent<RandomPowerUpSelect>();
         look(world, o, RunnerModels::FlowerPot());
         laneObjects[Pot] = &o;
     }
@@ -275,7 +279,8 @@ RunnerTemplates::RunnerTemplates(World& world) {
     }
     {
         Object& o = laneObject(world, "Pf_CoinRow", "");
-        for (int i = 0; i < 5; ++i) coin(world, o, {0, 1.0f, 2.0f * static_cast<float>(i)});
+        auto& row = o.addComponent<CoinRandomActivation>();
+        for (int i = 0; i < 5; ++i) row.coins.emplace_back(&coin(world, o, {0, 1.0f, 2.0f * static_cast<float>(i)}));
         laneObjects[CoinRow] = &o;
     }
     {

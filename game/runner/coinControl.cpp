@@ -2,12 +2,17 @@
 
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/Renderer.hpp"
 #include "game/frame/ObjectPoolManager.hpp"
 #include "game/runner/PlayerController.hpp"
 
 namespace game {
 
+void coinControl::onCreate() { bind("Remove", &coinControl::Remove); }
+
 void coinControl::onEnable() {
+    seen_ = false;
+    cancelInvoke("Remove");
     if (!box) box = getComponent<eng::BoxCollider>();
     if (eng::BoxCollider* b = box.get()) {
         if (!sized_) startSize_ = b->size;
@@ -73,7 +78,30 @@ void coinControl::flyAway() {
     newCoinPostionTarget = PlayerController::thisPosition + eng::Vec3(-7, 15, 8);
 }
 
+void coinControl::watchScreen() {
+    eng::Object* look = coinTrans.get();
+    const eng::Renderer* r = look ? look->getComponent<eng::Renderer>() : nullptr;
+    if (!r) return;
+    if (r->isVisible()) {
+        if (!seen_) cancelInvoke("Remove");
+        seen_ = true;
+    } else if (seen_) {
+        seen_ = false;
+        invoke("Remove", 1);
+    }
+}
+
+void coinControl::Remove() {
+    flying_ = moveToPlayer = false;
+    if (object().parent()) {
+        object().setActive(false); // a coin of a row: the row goes with its group
+    } else {
+        ObjectPoolManager::Unspawn(object());
+    }
+}
+
 void coinControl::onUpdate() {
+    watchScreen();
     eng::ifLive(coinTrans, [this](eng::Object& o) { o.transform().rotate({0, 180 * world().time().delta(), 0}); });
     if (!flying_) return;
     // Out over the dog's shoulder in 2.1 s, easing out; then the coin is done.
@@ -81,14 +109,7 @@ void coinControl::onUpdate() {
     const float t = std::min(flyTime_ / 2.1f, 1.0f);
     const float eased = 1 - (1 - t) * (1 - t);
     transform().setPosition(flyFrom_ + (newCoinPostionTarget - flyFrom_) * eased);
-    if (t >= 1) {
-        flying_ = false;
-        if (object().parent()) {
-            object().setActive(false); // a coin of a row: the row goes with its group
-        } else {
-            ObjectPoolManager::Unspawn(object());
-        }
-    }
+    if (t >= 1) Remove();
 }
 
 } // namespace game

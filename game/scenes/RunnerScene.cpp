@@ -9,10 +9,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
-#include "engine/ui/UiLabel.hpp"
-#include "engine/ui/UiPanel.hpp"
 #include "game/content/DogModel.hpp"
 #include "game/content/DogPose.hpp"
 #include "game/content/RunnerDogAnimation.hpp"
@@ -21,20 +18,24 @@
 #include "game/content/Style.hpp"
 #include "game/dog/PlayerInfo.hpp"
 #include "game/frame/ObjectPoolManager.hpp"
+#include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/AnimalContainer.hpp"
 #include "game/runner/CurveController.hpp"
 #include "game/runner/GameController.hpp"
 #include "game/runner/InputController.hpp"
+#include "game/runner/MainMenuScreens.hpp"
 #include "game/runner/ObjectContainer.hpp"
 #include "game/runner/ObstacleGenerator.hpp"
 #include "game/runner/PlayerCamera.hpp"
 #include "game/runner/PlayerController.hpp"
 #include "game/runner/PlayerObstacleCheck.hpp"
-#include "game/runner/RunnerRunPanel.hpp"
 #include "game/runner/RunnerSoundController.hpp"
 #include "game/runner/RunnerTemplates.hpp"
+#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/runner/groundDestroyer.hpp"
 #include "game/scenes/LoadingPanel.hpp"
+#include "game/scenes/RunnerHud.hpp"
+#include "game/scenes/RunnerMenus.hpp"
 #include "game/scenes/SceneAudio.hpp"
 
 namespace game {
@@ -76,6 +77,7 @@ PlayerController& buildDog(World& world, Object& parent, int i) {
     // The dog waits at the start line until the run begins.
     auto& pc = dog.addComponent<PlayerController>();
     pc.setEnabled(false);
+    pc.Coin = 1; // the HUD shows the count before each pickup raises it
 
     Object& target = world.createObject("CameraTarget", &dog);
     target.transform().localPosition = {0, 0, -6.5f};
@@ -89,6 +91,9 @@ PlayerController& buildDog(World& world, Object& parent, int i) {
     magnet.addComponent<eng::MeshRenderer>(RunnerModels::MagnetProp());
     pc.powerObj_JetPack = &jetpack;
     pc.powerObj_Magnet = &magnet;
+    // Worn only while the power-up runs; the dog waits in the menu without them.
+    jetpack.setActive(false);
+    magnet.setActive(false);
     dog.setLayerRecursively(world.layers().index("Player"));
     return pc;
 }
@@ -157,47 +162,6 @@ void buildCameraAndLight(World& world) {
     light.shadowStrength = 0.4f;
 }
 
-RunnerRunPanel& buildPanel(World& world) {
-    eng::UiCanvas& canvas = style::canvas(world, "RunnerCanvas", 10);
-    Object& root = canvas.object();
-    auto& panel = root.addComponent<RunnerRunPanel>();
-
-    eng::UiPanel& prompt = style::panel(root, "TapToRun", {440, 500, 400, 110}, PanelKind::Pill);
-    label(prompt.object(), "TapLabel", {0, 8, 400, 50}, "Tap to run!", TextRole::Heading, eng::TextAlign::Center);
-    eng::UiLabel& hint = label(prompt.object(), "HintLabel", {0, 62, 400, 30}, "Swipe or use the arrows and space",
-                               TextRole::Body, eng::TextAlign::Center);
-    hint.color = palette::inkSoft;
-    panel.startPrompt = &prompt.object();
-
-    Object& hud = world.createObject("Hud", &root);
-    eng::UiPanel& coins = style::panel(hud, "Coins", {24, 20, 180, 60}, PanelKind::Pill);
-    icon(coins.object(), "CoinIcon", {8, 8, 44, 44}, "coin");
-    panel.coinLabel = &label(coins.object(), "CoinLabel", {60, 0, 110, 60}, "0", TextRole::Title);
-    eng::UiPanel& distance = style::panel(hud, "Distance", {1056, 20, 200, 60}, PanelKind::Pill);
-    panel.distanceLabel =
-        &label(distance.object(), "DistanceLabel", {0, 0, 200, 60}, "0 m", TextRole::Title, eng::TextAlign::Center);
-    panel.hud = &hud;
-
-    eng::UiPanel& power = style::panel(root, "PowerUp", {480, 110, 320, 64}, PanelKind::Pill);
-    panel.powerLabel =
-        &label(power.object(), "PowerLabel", {0, 0, 320, 64}, "", TextRole::Title, eng::TextAlign::Center);
-    panel.powerText = &power.object();
-
-    eng::UiPanel& scrim = backdrop(root, "RunOver", palette::scrim);
-    eng::UiPanel& card = style::panel(scrim.object(), "RunOverCard", {390, 190, 500, 320}, PanelKind::Dialog);
-    label(card.object(), "RunOverTitle", {0, 30, 500, 50}, "Run over!", TextRole::Heading, eng::TextAlign::Center);
-    panel.resultLabel =
-        &label(card.object(), "ResultLabel", {0, 100, 500, 40}, "", TextRole::Title, eng::TextAlign::Center);
-    eng::UiButton& home =
-        button(card.object(), "ButtonHome", {40, 210, 200, 70}, "Home", ButtonKind::Secondary, "back");
-    home.addListener(panel, &RunnerRunPanel::Home);
-    eng::UiButton& again =
-        button(card.object(), "ButtonAgain", {260, 210, 200, 70}, "Again", ButtonKind::Primary, "play");
-    again.addListener(panel, &RunnerRunPanel::PlayAgain);
-    panel.endPanel = &scrim.object();
-    return panel;
-}
-
 } // namespace
 
 void buildRunnerScene(World& world) {
@@ -209,14 +173,20 @@ void buildRunnerScene(World& world) {
     buildCameraAndLight(world);
     GameController& game = buildCourse(world, templates);
 
-    RunnerRunPanel& panel = buildPanel(world);
     Object& players = world.createObject("Players");
+    auto& current = players.addComponent<ShowCurrentPlayer>();
     world.createObject("InputController").addComponent<InputController>();
     for (int i = 0; i < kRunnerDogs; ++i) {
         PlayerController& pc = buildDog(world, players, i);
-        panel.Players.emplace_back(&pc);
+        current.Players.emplace_back(&pc.object());
         game.AllPlayers.emplace_back(&pc.object());
     }
+
+    eng::UiCanvas& canvas = style::canvas(world, "RunnerCanvas", 10);
+    Ace_IngameUiControl& hud = buildRunnerHud(world, canvas.object());
+    MainMenuScreens& menus = buildRunnerMenus(world, canvas.object(), hud, current.Players);
+    menus.TutorialsParent = canvas.object().findChild("IngameUi/Tutorial");
+    menus.CurvedController = world.find("CurvedController");
 }
 
 } // namespace game

@@ -33,7 +33,7 @@ TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
     if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
     game::test::RunnerWorld r(false, 21);
     backend.attach(r.w.world());
-    r.panel().StartRun();
+    r.startRun();
     auto& pilot = r.w->createObject("AutoPilot").addComponent<game::RunnerAutoPilot>();
     pilot.dog = &r.dog();
     const char* dir = std::getenv("PETGAME_SHOT_DIR");
@@ -77,16 +77,21 @@ TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
     shoot("runner-farm.png");
 
     pilot.setEnabled(false);
+    // A power-up left lying on the road may be running: the dog meets the wall on foot.
+    if (r.dog().CurrentState == game::PlayerStates::fly) r.dog().JetPackPowerReset();
+    r.dog().PowerJumpReset();
+    for (int i = 0; i < 300 && r.dog().CurrentState != game::PlayerStates::PlayerAlive; ++i) runOn(0.02);
     const eng::Vec3 at = r.dog().transform().position();
     auto& wall = static_cast<eng::BoxCollider&>(r.thing("Obstacle", {at.x, 0, at.z + 5}));
     wall.size = {8, 2, 0.4f};
     wall.center = {0, 1, 0};
-    for (int i = 0; i < 120 && r.dog().CurrentState == game::PlayerStates::PlayerAlive; ++i) r.w.step();
+    for (int i = 0; i < 600 && r.dog().CurrentState == game::PlayerStates::PlayerAlive; ++i) r.w.step();
     r.w.advance(0.6); // no continue this time
     shoot("runner-crash.png");
     r.w.advance(2.5);
     shoot("runner-run-over.png");
-    EXPECT_TRUE(r.panel().isGameEnd);
+    // The continue offer after a crash, or the end screen after a fall.
+    EXPECT_TRUE(r.panel().isGameEnd || r.panel().GameEndMenuParent->activeSelf());
 }
 
 } // namespace

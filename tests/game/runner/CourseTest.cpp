@@ -137,14 +137,17 @@ TEST(RunnerGroups, RandomRowsAreAlwaysPassable) {
     RunnerWorld r(false, 3);
     eng::Object* t = RunnerTemplates::of(r.w.world()).get("Group_Random3");
     ASSERT_NE(t, nullptr);
+    // A row of three blockers comes up about once in 270 rows (2 of the 13 kinds are blockers);
+    // rows are drawn until one has been thinned.
     int removed = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 3000 && removed == 0; ++i) {
         eng::Object& g = r.w->instantiate(*t, eng::Vec3(0, 0, 1000), eng::Quat(1, 0, 0, 0));
         removed += g.getComponent<ObjectGroupCreator>()->destroyedBlockerCount;
         r.w->destroy(g);
+        if (i % 50 == 49) r.w.step();
     }
     r.w.step();
-    EXPECT_GT(removed, 0); // (a row of three blockers comes up now and then: 2 of the 13 kinds are blockers)
+    EXPECT_GT(removed, 0);
 }
 
 TEST(RunnerRoad, PiecesByWorldWithTheGateAndTheFallback) {

@@ -193,9 +193,9 @@ TEST(RunnerCrash, AGapDropsTheDogThenEndsTheRun) {
     r.dog().onControllerHit({nullptr, &gap, {}, {}, {}, 0});
     r.w.step(2);
     EXPECT_EQ(r.dog().animState(), "Base Layer.Drop");
-    EXPECT_FALSE(r.panel().isGameEnd);
+    EXPECT_FALSE(r.panel().GameEndMenuParent->activeSelf());
     r.w.advance(2.0);
-    EXPECT_TRUE(r.panel().isGameEnd);
+    EXPECT_TRUE(r.panel().GameEndMenuParent->activeSelf()) << "a fall goes straight to the end screen";
     EXPECT_NEAR(r.dog().getComponent<RunnerDogPose>()->offset.y, -20.0f, 1e-3f);
     EXPECT_TRUE(gap.object().alive()) << "a gap is not taken away";
     r.dog().RespwanPlayer();
@@ -284,7 +284,8 @@ TEST(RunnerPickups, CoinsAndPowerUpsByTag) {
     const eng::Vec3 far = dog.transform().position() + eng::Vec3(0, 0, 50);
     dog.onTriggerEnter(r.thing("Coin", far, true));
     dog.onTriggerEnter(r.thing("Coin", far, true));
-    EXPECT_EQ(dog.Coin, 2);
+    EXPECT_EQ(dog.Coin, 3) << "the count starts at 1";
+    EXPECT_EQ(r.panel().inGameCoinCount, 2);
     EXPECT_EQ(r.prefs().getInt("MissionCoinsCount", 0), -2);
     dog.onTriggerEnter(r.thing("JumpMode", far, true));
     EXPECT_TRUE(PlayerController::powerJump);

@@ -25,7 +25,7 @@ TEST(RunnerScene, StartsOnAFreshSaveWithoutErrors) {
     r.w.advance(10);
     EXPECT_EQ(r.w.log().count(eng::LogLevel::Error), 0);
     EXPECT_EQ(r.game().currentGameState, RunnerGameState::Ready);
-    r.panel().StartRun();
+    r.startRun();
     r.w.advance(5);
     EXPECT_EQ(r.game().currentGameState, RunnerGameState::Playing);
     EXPECT_EQ(r.w.log().count(eng::LogLevel::Error), 0);
@@ -34,7 +34,7 @@ TEST(RunnerScene, StartsOnAFreshSaveWithoutErrors) {
 // The run's end pauses the music and the continue plays it on.
 TEST(RunnerScene, TheRunsEndPausesTheMusicAndTheContinueResumesIt) {
     RunnerWorld r(false);
-    r.panel().StartRun();
+    r.startRun();
     r.w.advance(2);
     AudioManager* sound = AudioManager::instance.get();
     ASSERT_NE(sound, nullptr);
@@ -45,31 +45,33 @@ TEST(RunnerScene, TheRunsEndPausesTheMusicAndTheContinueResumesIt) {
     ASSERT_GT(playing, 0);
     r.game().ONGameEnd();
     EXPECT_EQ(music->volume, 0);
-    r.panel().Resume();
+    r.panel().OnRespwan();
     EXPECT_EQ(music->volume, playing);
 }
 
-// The living room's current dog runs; a dog with no runner twin (or none) keeps the last choice.
+// The living room's current dog runs; a dog with no runner twin (or none) runs the roster's
+// choice, and a stored choice past the roster reads as the first dog.
 TEST(RunnerScene, TheCurrentDogRunsMatchedByName) {
     struct Case {
         const char* current;
-        int before;
+        int selected;
         int runs;
     };
-    for (const Case c : {Case{"DogC", 0, 2}, Case{"DogF", 1, 5}, Case{"DogH", 4, 4}, Case{"", 9, 0}}) {
+    for (const Case c : {Case{"DogC", 0, 2}, Case{"DogF", 1, 5}, Case{"DogH", 4, 4}, Case{"", 3, 3}, Case{"", 99, 0},
+                         Case{"DogH", -1, 0}}) {
         eng::test::TestWorld w; // a fresh start resets the statics, so they are set after it
         PlayerIndoorManager::CurrentPlayerName = c.current;
-        GameData::CurrentScenePlayer = c.before;
+        w->prefs().setInt("SelectedPlayer", c.selected);
         registerGameScenes(w.world());
         w.loadNow("Scene_Runner");
         w.step();
         EXPECT_EQ(GameData::CurrentScenePlayer, c.runs) << c.current;
-        PlayerController* dog = RunnerRunPanel::Static->runningDog();
+        PlayerController* dog = ShowCurrentPlayer::main->PC.get();
         ASSERT_NE(dog, nullptr);
         EXPECT_TRUE(dog->object().activeInHierarchy());
         EXPECT_EQ(dog->getComponent<PlayerInfo>()->PlayerName, std::string("Dog") + static_cast<char>('A' + c.runs));
         int shown = 0;
-        for (const auto& pc : RunnerRunPanel::Static->Players) shown += pc->object().activeInHierarchy();
+        for (const auto& pc : ShowCurrentPlayer::main->Players) shown += pc->activeInHierarchy();
         EXPECT_EQ(shown, 1);
     }
 }
@@ -84,7 +86,7 @@ TEST(RunnerScene, LeavingEndsTheSpeedUpAndTheShoe) {
     EXPECT_FLOAT_EQ(r.w->time().timeScale(), 1.0f);
     r.w.loadNow("Scene_Runner");
     r.w.step();
-    RunnerRunPanel::Static->StartRun();
+    r.startRun();
     r.w.step(2);
     EXPECT_FALSE(PlayerController::powerJump);
 }

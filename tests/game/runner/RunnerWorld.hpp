@@ -1,16 +1,20 @@
 #pragma once
 // The runner scene, loaded and (optionally) started, for the runner's tests and benchmarks.
+#include <functional>
 #include <string>
 
 #include "engine/physics/Collider.hpp"
 #include "game/dog/PlayerIndoorManager.hpp"
 #include "game/dog/PlayerInfo.hpp"
+#include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/GameController.hpp"
 #include "game/runner/InputController.hpp"
+#include "game/runner/MainMenuScreens.hpp"
 #include "game/runner/ObstacleGenerator.hpp"
 #include "game/runner/PlayerController.hpp"
-#include "game/runner/RunnerRunPanel.hpp"
+#include "game/runner/RunnerMissions.hpp"
 #include "game/runner/RunnerSoundController.hpp"
+#include "game/runner/ShowCurrentPlayer.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "support/TestWorld.hpp"
 
@@ -19,25 +23,38 @@ namespace game::test {
 struct RunnerWorld {
     eng::test::TestWorld w;
 
-    explicit RunnerWorld(bool start = true, std::uint64_t seed = 1) : w(":memory:", seed) {
+    // `beforeLoad` runs on the fresh world before the scene loads (services, saved values).
+    explicit RunnerWorld(bool start = true, std::uint64_t seed = 1,
+                         const std::function<void(eng::World&)>& beforeLoad = {})
+        : w(":memory:", seed) {
+        if (beforeLoad) beforeLoad(w.world());
         PlayerIndoorManager::CurrentPlayerName = "DogA";
         GameData::CurrentScenePlayer = 0;
         GameData::CurrentStartWorld = 0;
+        // Past the first two runs: no tutorial holds the course back.
+        w->prefs().setInt("tutorials", 2);
+        // Every mission done: the course's counters count down from 0.
+        for (const RunnerMission& m : kRunnerMissions)
+            if (m.target > 0) w->prefs().setInt(m.flag, 2);
         registerGameScenes(w.world());
         w.loadNow("Scene_Runner");
         w.step();
         if (start) {
-            panel().StartRun();
+            startRun();
             w.step(2);
         }
     }
-    PlayerController& dog() { return *panel().runningDog(); }
+    // The menu's play button.
+    void startRun() { MainMenuScreens::Static->OnButtunClick("PlayButton"); }
+    PlayerController& dog() { return *ShowCurrentPlayer::main->PC; }
     GameController& game() { return *GameController::Static; }
     ObstacleGenerator& generator() { return *ObstacleGenerator::Static; }
-    RunnerRunPanel& panel() { return *RunnerRunPanel::Static; }
+    Ace_IngameUiControl& panel() { return *Ace_IngameUiControl::Static; }
     InputController& input() { return *InputController::Static; }
     RunnerSoundController& sounds() { return *RunnerSoundController::Static; }
     eng::Prefs& prefs() { return w->prefs(); }
+    int coins() { return prefs().getInt("CurrentCoin", 0); }
+    void setCoins(int n) { prefs().setInt("CurrentCoin", n); }
     float energy() { return dog().getComponent<PlayerInfo>()->GetEnergy(); }
     // No obstacles or power-ups come: the course stays an empty road.
     void quietCourse() { game().cancelInvoke(); }
