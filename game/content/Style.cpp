@@ -208,6 +208,20 @@ eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::stri
     return d;
 }
 
+eng::UiLabel& centredLabel(eng::Object& parent, const std::string& name, const eng::UiRect& rect,
+                           const std::string& text, TextRole role) {
+    return label(parent, name, rect, text, role, eng::TextAlign::Center);
+}
+
+eng::UiPanel& cardDialog(eng::Object& root, const std::string& name, const eng::UiRect& rect,
+                         const std::string& title) {
+    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
+    eng::UiPanel& card = panel(scrim.object(), name + "Card", rect, PanelKind::Dialog);
+    centredLabel(card.object(), name + "Title", {0, 24, rect.w, 50}, title, TextRole::Heading);
+    scrim.object().setActive(false);
+    return card;
+}
+
 eng::UiLabel& counterCard(eng::Object& parent, const std::string& name, const std::string& caption,
                           const eng::UiRect& rect, const std::string& iconName) {
     eng::UiPanel& p = panel(parent, name, rect, PanelKind::Card);

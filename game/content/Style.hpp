@@ -102,6 +102,12 @@ eng::UiToggle& toggle(eng::Object& parent, const std::string& name, const eng::U
 // A dialog of the given size centred over a scrim that fills `root`, its title on top.
 eng::UiPanel& dialog(eng::Object& root, const std::string& name, const std::string& title, float height,
                      float width = 480);
+// A card of the given rect over a scrim that fills `root`, its title centred on top; hidden
+// (the scrim is) until something opens it.
+eng::UiPanel& cardDialog(eng::Object& root, const std::string& name, const eng::UiRect& rect, const std::string& title);
+// A label with its text centred.
+eng::UiLabel& centredLabel(eng::Object& parent, const std::string& name, const eng::UiRect& rect,
+                           const std::string& text, TextRole role = TextRole::Body);
 // A counter card: an icon, a caption and the value label it returns (scores, best, coins).
 eng::UiLabel& counterCard(eng::Object& parent, const std::string& name, const std::string& caption,
                           const eng::UiRect& rect, const std::string& iconName);

@@ -32,9 +32,6 @@ namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
     eng::ifLive(o, [on](eng::Object& obj) { obj.setActive(on); });
 }
-void setText(const eng::Ref<eng::UiLabel>& label, const std::string& text) {
-    eng::ifLive(label, [&](eng::UiLabel& l) { l.text = text; });
-}
 void setScreen(MenuScreens screen) { MainMenuScreens::currentScreen = screen; }
 void setRunState(RunnerGameState state) {
     eng::ifLive(GameController::Static, [state](GameController& g) { g.currentGameState = state; });
@@ -105,11 +102,11 @@ void Ace_IngameUiControl::onDestroy() {
 void Ace_IngameUiControl::onUpdate() {
     if (isGameEnd || world().time().timeScale() == 0) return;
     missionBanner();
-    setText(coinsCountText, CoinsText(inGameCoinCount));
-    setText(multiplierCountText, MultiplierText(multiplierValue));
+    eng::setText(coinsCountText, CoinsText(inGameCoinCount));
+    eng::setText(multiplierCountText, MultiplierText(multiplierValue));
     if (ShowCurrentPlayer* players = ShowCurrentPlayer::main.get())
         if (PlayerController* pc = players->PC.get()) inGameDistance = pc->transform().position().z;
-    setText(distanceCountText, DistanceText(inGameDistance));
+    eng::setText(distanceCountText, DistanceText(inGameDistance));
     // Passing the best distance is announced once a run.
     if (!bestBeaten_ && bestAtStart_ > 0 && inGameDistance > bestAtStart_) {
         bestBeaten_ = true;
@@ -136,7 +133,7 @@ void Ace_IngameUiControl::missionBanner() {
     eng::Prefs& prefs = world().prefs();
     for (const RunnerMission& m : kRunnerMissions) {
         if (prefs.getInt(m.counter, 0) > 0 || prefs.getInt(m.flag, 0) != 1) continue;
-        setText(missionCompletedText, std::string(m.completed));
+        eng::setText(missionCompletedText, std::string(m.completed));
         show(moveIndicatorAnim, true); // "NewPosition": the banner slides in
         cancelInvoke("HideMission");
         invoke("HideMission", 4);
@@ -155,7 +152,7 @@ void Ace_IngameUiControl::ShowPowerIndicatorAnim() {
 }
 
 void Ace_IngameUiControl::ShowPowerIndicatorAnim(const std::string& text) {
-    setText(powerUpIndicatorText, text);
+    eng::setText(powerUpIndicatorText, text);
     ShowPowerIndicatorAnim();
 }
 
@@ -163,14 +160,16 @@ void Ace_IngameUiControl::HidePowerUps() { show(powerIndicatorAnim, false); }
 
 void Ace_IngameUiControl::ShowHighestIndicatorAnim() {
     show(highestScoreAnim, true);
-    setText(highestScoreText, std::to_string(std::lround(world().prefs().getFloat("BestDistance", 0))));
+    eng::setText(highestScoreText, std::to_string(std::lround(world().prefs().getFloat("BestDistance", 0))));
     cancelInvoke("HideHighestScore");
     invoke("HideHighestScore", 3);
 }
 
 void Ace_IngameUiControl::HideHighestScore() { show(highestScoreAnim, false); }
 
-void Ace_IngameUiControl::UpdateProjectileCountText(int value) { setText(ProjectileCountText, std::to_string(value)); }
+void Ace_IngameUiControl::UpdateProjectileCountText(int value) {
+    eng::setText(ProjectileCountText, std::to_string(value));
+}
 
 // ---- the run's end
 

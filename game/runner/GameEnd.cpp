@@ -14,9 +14,6 @@
 namespace game {
 
 namespace {
-void setText(const eng::Ref<eng::UiLabel>& label, const std::string& text) {
-    eng::ifLive(label, [&](eng::UiLabel& l) { l.text = text; });
-}
 std::string rounded(float v) { return std::to_string(std::lround(v)); }
 } // namespace
 
@@ -37,13 +34,13 @@ void GameEnd::onStart() {
     const bool newBest = distance > best;
     eng::ifLive(newBestScore_Image, [newBest](eng::Object& o) { o.setActive(newBest); });
     if (newBest) prefs.setFloat("BestDistance", distance);
-    setText(bestScore, rounded(prefs.getFloat("BestDistance", 0)));
+    eng::setText(bestScore, rounded(prefs.getFloat("BestDistance", 0)));
     AceEvents::silentScoreUpload.raise();
 
     world().log().info("Run over: " + std::to_string(coins) + " coins paid, " + rounded(distance) + " run");
     eng::ifLive(buttonGroup, [](eng::Object& o) { o.setActive(false); });
-    setText(finalCoins, "0");
-    setText(finalScore, "0");
+    eng::setText(finalCoins, "0");
+    eng::setText(finalScore, "0");
     valueForCoins = valueForDistance = 0;
     currentState = 1;
     invoke("RemoveDestroyObjects", 1);
@@ -54,24 +51,24 @@ void GameEnd::onUpdate() {
     case 1:
         valueForDistance += (toreachDistance - valueForDistance) * 0.2f;
         runnerSound("fenshu");
-        setText(finalScore, rounded(valueForDistance));
+        eng::setText(finalScore, rounded(valueForDistance));
         diff = std::abs(toreachDistance - valueForDistance);
         if (diff < 1) {
-            setText(finalScore, rounded(toreachDistance)); // the count lands on the HUD's distance
+            eng::setText(finalScore, rounded(toreachDistance)); // the count lands on the HUD's distance
             currentState = 0;
         }
         break;
     case 0:
         valueForCoins += (toreachCoins - valueForCoins) * 0.2f;
-        setText(finalCoins, rounded(valueForCoins));
+        eng::setText(finalCoins, rounded(valueForCoins));
         diff = std::abs(toreachCoins - valueForCoins);
         if (diff < 1) {
-            setText(finalCoins, rounded(toreachCoins));
+            eng::setText(finalCoins, rounded(toreachCoins));
             currentState = 2;
         }
         break;
     case 2:
-        setText(bestScore, rounded(world().prefs().getFloat("BestDistance", 0)));
+        eng::setText(bestScore, rounded(world().prefs().getFloat("BestDistance", 0)));
         currentState = 3;
         break;
     case 3:

@@ -1,4 +1,5 @@
 #include "game/scenes/LivingRoomScene.hpp"
+#include "game/scenes/LivingRoomLayout.hpp"
 
 #include <memory>
 #include <string>
@@ -67,12 +68,8 @@ using eng::Vec2;
 using eng::Vec3;
 using eng::World;
 namespace palette = style::palette;
+using namespace room_layout;
 
-// The room: x from -6 to 6 (left to right as the overview camera sees it), z from the open
-// front to the back wall, where the kennels stand.
-constexpr float kHalfWidth = 6.0f;
-constexpr float kFrontZ = -2.8f;
-constexpr float kBackZ = 4.5f;
 constexpr float kDepth = kBackZ - kFrontZ;
 constexpr float kMidZ = (kBackZ + kFrontZ) * 0.5f;
 constexpr float kWallHeight = 2.6f;
@@ -82,19 +79,12 @@ constexpr float kKennelPitch = 1.05f;
 constexpr float kFirstKennelX = -5.15f;
 constexpr float kKennelZ = 4.02f;
 constexpr float kSlotZ = 3.0f;
-constexpr float kBackDoorX = 4.6f;
-constexpr float kStoreDoorZ = 2.45f;
-constexpr float kDoorWidth = 1.1f;
-constexpr float kDoorHeight = 2.05f;
 const Vec3 kKennelSize{0.95f, 1.0f, 0.9f};
 constexpr int kControlPadSortOrder = 5;
 constexpr float kControlPadSize = 210;
 constexpr float kControlPadMargin = 36;
 constexpr int kMoodIconSortOrder = 1;
 constexpr float kMoodIconSize = 34;
-// Where a dog stands to eat or drink: behind its bowl, facing the overview.
-const Vec3 kFoodStand{0.25f, 0, -0.85f};
-const Vec3 kWaterStand{0.85f, 0, -0.85f};
 
 // What the dog shop charges for each dog; "DogA" is given on the first run.
 constexpr const int (&kDogPrices)[kDogCount] = DogCatalogue::kPrices;

@@ -1,4 +1,5 @@
 #include "game/scenes/RoomCare.hpp"
+#include "game/scenes/LivingRoomLayout.hpp"
 
 #include <string>
 
@@ -44,19 +45,11 @@ using eng::Vec2;
 using eng::Vec3;
 using eng::World;
 namespace palette = style::palette;
+using namespace room_layout;
 
-// The room's measures, as the living room lays it out.
-constexpr float kHalfWidth = 6.0f;
-constexpr float kBackZ = 4.5f;
-constexpr float kBackDoorX = 4.6f;
-constexpr float kStoreDoorZ = 2.45f;
-constexpr float kDoorWidth = 1.1f;
-constexpr float kDoorHeight = 2.05f;
+// The room's own bowls, by the food sack.
 const Vec3 kFoodBowl{0.25f, 0.02f, -1.3f};
 const Vec3 kWaterBowl{0.85f, 0.02f, -1.3f};
-// Where a dog stands to eat or drink: behind its bowl, facing the overview.
-const Vec3 kFoodStand{0.25f, 0, -0.85f};
-const Vec3 kWaterStand{0.85f, 0, -0.85f};
 // Each dog's own bowls, from its slot, and where it stands to use one, from the bowl.
 const Vec3 kOwnFoodBowl{-0.46f, 0.02f, -0.3f};
 const Vec3 kOwnWaterBowl{0.46f, 0.02f, -0.3f};

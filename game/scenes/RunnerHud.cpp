@@ -25,18 +25,13 @@ eng::UiButton& hudButton(Object& parent, Ace_IngameUiControl& hud, const std::st
                       name);
 }
 
-eng::UiLabel& centred(Object& parent, const std::string& name, const eng::UiRect& rect, const std::string& text,
-                      TextRole role) {
-    return label(parent, name, rect, text, role, eng::TextAlign::Center);
-}
-
 // A banner across the top of the road; hidden until something is announced.
 Object& banner(Object& root, const std::string& name, const eng::UiRect& rect, eng::Ref<eng::UiLabel>& text,
                const std::string& iconName) {
     eng::UiPanel& p = panel(root, name, rect, PanelKind::Pill);
     p.raycastTarget = false;
     icon(p.object(), name + "Icon", {14, (rect.h - 40) / 2, 40, 40}, iconName, palette::gold);
-    text = &centred(p.object(), name + "Label", {50, 0, rect.w - 64, rect.h}, "", TextRole::Title);
+    text = &centredLabel(p.object(), name + "Label", {50, 0, rect.w - 64, rect.h}, "", TextRole::Title);
     p.object().setActive(false);
     return p.object();
 }
@@ -47,12 +42,13 @@ void buildHud(Object& root, Ace_IngameUiControl& hud, ProgressBar& bars) {
     icon(coins.object(), "CoinIcon", {10, 8, 44, 44}, "coin");
     hud.coinsCountText = &label(coins.object(), "CoinsCount", {62, 0, 120, 60}, "000", TextRole::Title);
     eng::UiPanel& mult = panel(h, "Multiplier", {24, 90, 120, 48}, PanelKind::Pill);
-    hud.multiplierCountText = &centred(mult.object(), "MultiplierCount", {0, 0, 120, 48}, "x 1", TextRole::Title);
+    hud.multiplierCountText = &centredLabel(mult.object(), "MultiplierCount", {0, 0, 120, 48}, "x 1", TextRole::Title);
     eng::UiPanel& shots = panel(h, "Projectiles", {154, 90, 120, 48}, PanelKind::Pill);
     icon(shots.object(), "ProjectileIcon", {10, 6, 36, 36}, "star", palette::gold);
     hud.ProjectileCountText = &label(shots.object(), "ProjectileCount", {54, 0, 60, 48}, "20", TextRole::Title);
     eng::UiPanel& distance = panel(h, "Distance", {1036, 20, 220, 60}, PanelKind::Pill);
-    hud.distanceCountText = &centred(distance.object(), "DistanceCount", {0, 0, 220, 60}, "000000", TextRole::Title);
+    hud.distanceCountText =
+        &centredLabel(distance.object(), "DistanceCount", {0, 0, 220, 60}, "000000", TextRole::Title);
     wireButton(iconButton(h, "ButtonPause", {1222, 124}, "pause", ButtonKind::Secondary, 56), hud,
                &Ace_IngameUiControl::OnButtonClick, "Pause");
 
@@ -101,7 +97,7 @@ void buildTutorial(Object& root, Ace_IngameUiControl& hud) {
     // Over the road ahead, clear of the dog; swipes pass through it to the run.
     eng::UiPanel& card = panel(t, "TutorialCard", {440, 120, 400, 150}, PanelKind::Dialog);
     card.raycastTarget = false;
-    tutorial.swipeInfo = &centred(card.object(), "SwipeInfo", {0, 92, 400, 44}, "", TextRole::Title);
+    tutorial.swipeInfo = &centredLabel(card.object(), "SwipeInfo", {0, 92, 400, 44}, "", TextRole::Title);
     const std::pair<eng::Ref<Object> Tutorials::*, const char*> hints[] = {{&Tutorials::swipeLeft_Obj, "arrow_left"},
                                                                            {&Tutorials::swiperight_Obj, "arrow_right"},
                                                                            {&Tutorials::swipeUp_Obj, "arrow_up"},
@@ -117,16 +113,8 @@ void buildTutorial(Object& root, Ace_IngameUiControl& hud) {
     t.setActive(false);
 }
 
-eng::UiPanel& dialog(Object& root, const std::string& name, const eng::UiRect& rect, const std::string& title) {
-    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
-    eng::UiPanel& card = panel(scrim.object(), name + "Card", rect, PanelKind::Dialog);
-    centred(card.object(), name + "Title", {0, 26, rect.w, 50}, title, TextRole::Heading);
-    scrim.object().setActive(false);
-    return card;
-}
-
 void buildPause(Object& root, Ace_IngameUiControl& hud) {
-    eng::UiPanel& card = dialog(root, "PauseMenu", {440, 220, 400, 260}, "Paused");
+    eng::UiPanel& card = cardDialog(root, "PauseMenu", {440, 220, 400, 260}, "Paused");
     hudButton(card.object(), hud, "NoGiveUp", {40, 110, 320, 60}, "Keep running", ButtonKind::Primary, "play");
     hudButton(card.object(), hud, "GiveUp", {40, 182, 320, 56}, "End the run", ButtonKind::Secondary);
     hud.PausePanelParent = card.object().parent();
@@ -134,23 +122,23 @@ void buildPause(Object& root, Ace_IngameUiControl& hud) {
 
 void buildContinue(Object& root, Ace_IngameUiControl& hud) {
     // The video continue has nothing to answer it in this game, so the offer is coins or the end.
-    eng::UiPanel& card = dialog(root, "ContinueScreen", {390, 190, 500, 320}, "Keep running?");
-    centred(card.object(), "ContinueText", {0, 84, 500, 40}, "Pick up where you crashed", TextRole::Body);
+    eng::UiPanel& card = cardDialog(root, "ContinueScreen", {390, 190, 500, 320}, "Keep running?");
+    centredLabel(card.object(), "ContinueText", {0, 84, 500, 40}, "Pick up where you crashed", TextRole::Body);
     hudButton(card.object(), hud, "CoinsContinues", {60, 136, 380, 70},
               "Continue for " + std::to_string(GameData::Coin_relive), ButtonKind::Primary, "coin");
     hudButton(card.object(), hud, "CloseContinuePanel", {60, 228, 380, 60}, "No thanks", ButtonKind::Secondary);
     hud.continueScreen = card.object().parent();
 
-    eng::UiPanel& poor = dialog(root, "NotEnoughCoins", {440, 220, 400, 260}, "Not enough coins");
-    centred(poor.object(), "NotEnoughText", {0, 88, 400, 40},
-            "A continue costs " + std::to_string(GameData::Coin_relive), TextRole::Body);
+    eng::UiPanel& poor = cardDialog(root, "NotEnoughCoins", {440, 220, 400, 260}, "Not enough coins");
+    centredLabel(poor.object(), "NotEnoughText", {0, 88, 400, 40},
+                 "A continue costs " + std::to_string(GameData::Coin_relive), TextRole::Body);
     hudButton(poor.object(), hud, "NoCoinsGameOver", {60, 160, 280, 64}, "See my run", ButtonKind::Primary);
     hud.unSufficentCoins = poor.object().parent();
     hud.UnSufficentCoisGameOverParent = poor.object().parent();
 }
 
 void buildEndScreen(Object& root, Ace_IngameUiControl& hud) {
-    eng::UiPanel& card = dialog(root, "GameEndMenu", {340, 100, 600, 520}, "Run over!");
+    eng::UiPanel& card = cardDialog(root, "GameEndMenu", {340, 100, 600, 520}, "Run over!");
     auto& end = card.object().addComponent<GameEnd>();
     const std::pair<const char*, eng::Ref<eng::UiLabel> GameEnd::*> rows[] = {
         {"Distance", &GameEnd::finalScore}, {"Coins", &GameEnd::finalCoins}, {"Best", &GameEnd::bestScore}};
@@ -163,7 +151,7 @@ void buildEndScreen(Object& root, Ace_IngameUiControl& hud) {
         y += 76;
     }
     eng::UiPanel& best = panel(card.object(), "NewBest", {200, 330, 200, 44}, PanelKind::Pill);
-    eng::UiLabel& bestText = centred(best.object(), "NewBestLabel", {0, 0, 200, 44}, "New best!", TextRole::Title);
+    eng::UiLabel& bestText = centredLabel(best.object(), "NewBestLabel", {0, 0, 200, 44}, "New best!", TextRole::Title);
     bestText.color = palette::primary;
     best.object().setActive(false);
     end.newBestScore_Image = &best.object();

@@ -26,30 +26,16 @@ using namespace style;
 
 constexpr int kWorldPrice = 3000;
 
-eng::UiLabel& centred(Object& parent, const std::string& name, const eng::UiRect& rect, const std::string& text,
-                      TextRole role) {
-    return label(parent, name, rect, text, role, eng::TextAlign::Center);
-}
-
 eng::UiButton& menuButton(Object& parent, MainMenuScreens& menus, const std::string& name, const eng::UiRect& rect,
                           const std::string& text, ButtonKind kind, const std::string& icon = {}) {
     return wireButton(button(parent, "Button" + name, rect, text, kind, icon), menus, &MainMenuScreens::OnButtunClick,
                       name);
 }
 
-// A card over a dimmed screen, hidden until its button opens it.
-eng::UiPanel& dialog(Object& root, const std::string& name, const eng::UiRect& rect, const std::string& title) {
-    eng::UiPanel& scrim = backdrop(root, name, palette::scrim);
-    eng::UiPanel& card = panel(scrim.object(), name + "Card", rect, PanelKind::Dialog);
-    centred(card.object(), name + "Title", {0, 24, rect.w, 50}, title, TextRole::Heading);
-    scrim.object().setActive(false);
-    return card;
-}
-
 void buildMainMenu(Object& root, MainMenuScreens& menus, Ace_IngameUiControl& hud) {
     Object& m = root.world().createObject("MainMenu", &root);
     eng::UiPanel& title = panel(m, "Title", {440, 40, 400, 90}, PanelKind::Pill);
-    centred(title.object(), "TitleLabel", {0, 0, 400, 90}, "Dog Run", TextRole::Display);
+    centredLabel(title.object(), "TitleLabel", {0, 0, 400, 90}, "Dog Run", TextRole::Display);
     menuButton(m, menus, "PlayButton", {490, 600, 300, 90}, "Run!", ButtonKind::Primary, "play");
     eng::UiPanel& best = panel(m, "Best", {540, 140, 200, 48}, PanelKind::Pill);
     icon(best.object(), "BestIcon", {10, 6, 36, 36}, "star", palette::gold);
@@ -95,8 +81,8 @@ void buildRoster(Object& root, MainMenuScreens& menus, const std::vector<eng::Re
         return wireButton(b, roster, &Playerselection::OnButtonClick, name);
     };
     eng::UiPanel& card = panel(r, "RosterCard", {860, 140, 380, 440}, PanelKind::Dialog);
-    centred(card.object(), "RosterTitle", {0, 20, 380, 50}, "Your runner", TextRole::Heading);
-    roster.PlayerNameText = &centred(card.object(), "PlayerName", {0, 90, 380, 44}, "", TextRole::Title);
+    centredLabel(card.object(), "RosterTitle", {0, 20, 380, 50}, "Your runner", TextRole::Heading);
+    roster.PlayerNameText = &centredLabel(card.object(), "PlayerName", {0, 90, 380, 44}, "", TextRole::Title);
     eng::UiPanel& price = panel(card.object(), "Price", {100, 146, 180, 48}, PanelKind::Pill);
     icon(price.object(), "PriceIcon", {10, 6, 36, 36}, "coin");
     roster.PlayerPriceDisplayText = &label(price.object(), "PriceLabel", {54, 0, 120, 48}, "", TextRole::Title);
@@ -116,7 +102,7 @@ void buildRoster(Object& root, MainMenuScreens& menus, const std::vector<eng::Re
     roster.MainMenuParent = menus.MainMenuParent;
     menus.PlayerSelectParent = &r;
 
-    eng::UiPanel& poor = dialog(root, "NotEnoughForDog", {440, 220, 400, 240}, "Not enough coins");
+    eng::UiPanel& poor = cardDialog(root, "NotEnoughForDog", {440, 220, 400, 240}, "Not enough coins");
     menuButton(poor.object(), menus, "CloseUnSufficentCoinsPlayerselectPanel", {100, 140, 200, 64}, "OK",
                ButtonKind::Primary);
     roster.UnsufficentCoinsForPlayerselection = poor.object().parent();
@@ -125,7 +111,7 @@ void buildRoster(Object& root, MainMenuScreens& menus, const std::vector<eng::Re
 }
 
 void buildStore(Object& root, MainMenuScreens& menus) {
-    eng::UiPanel& card = dialog(root, "StoreMenu", {200, 100, 880, 540}, "Upgrades");
+    eng::UiPanel& card = cardDialog(root, "StoreMenu", {200, 100, 880, 540}, "Upgrades");
     auto& store = card.object().parent()->addComponent<StoreMenu>(); // hiding it hides the whole store
     struct Row {
         StoreMenu::Item item;
@@ -168,14 +154,14 @@ void buildStore(Object& root, MainMenuScreens& menus) {
     menuButton(card.object(), menus, "CloseStore", {340, 478, 200, 50}, "Close", ButtonKind::Secondary);
     menus.StoreMenuParent = card.object().parent();
 
-    eng::UiPanel& poor = dialog(root, "NotEnoughCoinsMenu", {440, 220, 400, 240}, "Not enough coins");
+    eng::UiPanel& poor = cardDialog(root, "NotEnoughCoinsMenu", {440, 220, 400, 240}, "Not enough coins");
     menuButton(poor.object(), menus, "CloseUnSufficentCoinsPanel", {100, 140, 200, 64}, "OK", ButtonKind::Primary);
     store.unSufficentCoinsParent = poor.object().parent();
     menus.UnSufficentCoinsMenuParent = poor.object().parent();
 }
 
 void buildMissions(Object& root, MainMenuScreens& menus) {
-    eng::UiPanel& card = dialog(root, "Missions", {340, 60, 600, 600}, "Missions");
+    eng::UiPanel& card = cardDialog(root, "Missions", {340, 60, 600, 600}, "Missions");
     float y = 84;
     for (const RunnerMission& m : kRunnerMissions) {
         if (m.target == 0) continue;
@@ -190,7 +176,7 @@ void buildMissions(Object& root, MainMenuScreens& menus) {
 }
 
 void buildSettings(Object& root, MainMenuScreens& menus) {
-    eng::UiPanel& card = dialog(root, "Settings", {440, 200, 400, 300}, "Settings");
+    eng::UiPanel& card = cardDialog(root, "Settings", {440, 200, 400, 300}, "Settings");
     auto& settings = card.object().addComponent<SettingManager>();
     eng::UiButton& sound = iconButton(card.object(), "ButtonSound", {130, 140}, "speaker", ButtonKind::Accent, 80);
     sound.addListener(settings, &SettingManager::SoundButton);
@@ -203,7 +189,7 @@ void buildSettings(Object& root, MainMenuScreens& menus) {
 }
 
 void buildWorlds(Object& root, MainMenuScreens& menus) {
-    eng::UiPanel& card = dialog(root, "WorldSelect", {390, 160, 500, 400}, "Worlds");
+    eng::UiPanel& card = cardDialog(root, "WorldSelect", {390, 160, 500, 400}, "Worlds");
     eng::Ref<MainMenuScreens> ref(menus);
     auto pick = [ref](const std::string& num) {
         return [ref, num] { eng::ifLive(ref, [&](MainMenuScreens& m) { m.SelectWorld(num); }); };
@@ -222,7 +208,7 @@ void buildWorlds(Object& root, MainMenuScreens& menus) {
 }
 
 void buildExit(Object& root, MainMenuScreens& menus) {
-    eng::UiPanel& card = dialog(root, "ExitPanel", {440, 220, 400, 240}, "Quit the game?");
+    eng::UiPanel& card = cardDialog(root, "ExitPanel", {440, 220, 400, 240}, "Quit the game?");
     menuButton(card.object(), menus, "ExitGame", {40, 140, 150, 64}, "Quit", ButtonKind::Danger);
     menuButton(card.object(), menus, "CloseExit", {210, 140, 150, 64}, "Stay", ButtonKind::Primary);
     menus.ExitParent = card.object().parent();
