@@ -436,7 +436,7 @@ void buildGuide(World& world, Object* fingerTarget) {
 
 } // namespace
 
-IndoorPanels buildIndoorPanels(World& world, Object* controlPad, Object* fingerTarget) {
+IndoorPanels buildIndoorPanels(World& world, Object* controlPad, Object* fingerTarget, Object* roomRewards) {
     if (auto* atlas = world.service<eng::SpriteAtlas>()) PanelIcons::addTo(*atlas);
     eng::UiCanvas& canvas = style::canvas(world, kHudName, kHudSortOrder);
     Object& hud = canvas.object();
@@ -447,7 +447,7 @@ IndoorPanels buildIndoorPanels(World& world, Object* controlPad, Object* fingerT
     manager._uiplayermove = &steering;
     manager._uicontrolpad = controlPad;
     manager._uivoicestate = &buildVoicePanel(world, hud);
-    manager._coinrewardmanager = world.find("CoinRewards");
+    manager._coinrewardmanager = roomRewards;
     UIPlayPaoBU& treadmill = buildTreadmillPanel(world, hud, steering, controlPad);
     buildPromptLayerOn(world);
     buildGuide(world, fingerTarget);

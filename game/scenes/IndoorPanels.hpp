@@ -21,8 +21,10 @@ struct IndoorPanels {
 // tools, activity menu and info card, the steering panel, the voice panel, the treadmill panel,
 // the prompt layer and the first-run guide, with the switcher that shows them by mode.
 // `controlPad` is the room's on-screen pad, shown with the steering panel; `fingerTarget` the
-// point on the first dog the guide's finger points at.
-IndoorPanels buildIndoorPanels(eng::World& world, eng::Object* controlPad, eng::Object* fingerTarget);
+// point on the first dog the guide's finger points at; `roomRewards` the overview's pickups.
+// (Look-ups do not see a scene being built: the builder hands these over.)
+IndoorPanels buildIndoorPanels(eng::World& world, eng::Object* controlPad, eng::Object* fingerTarget,
+                               eng::Object* roomRewards);
 
 // The prompt layer alone (stat badges, the energy alarm, the locked and next-day notices), for
 // every scene a dog's stats change in.

@@ -349,7 +349,15 @@ void buildRoomDogShop(World& world, const PlayerIndoorManager& roster) {
 }
 
 // Returns the steering camera.
-Object& buildKennelsAndDogs(World& world, RoomCarePanels& care) {
+// What the rest of the room's build needs of the kennels and the dogs: look-ups do not see a
+// scene while it is being built, so the builder hands these on itself.
+struct DogsBuilt {
+    Object& steeringCamera;
+    ThirdPersonCameraRig& rig;
+    Object* firstHead; // the guide's finger points at the head of the dog a new player has
+};
+
+DogsBuilt buildKennelsAndDogs(World& world, RoomCarePanels& care) {
     auto& roster = world.createObject("PlayerIndoorManager").addComponent<PlayerIndoorManager>();
     Object& slots = world.createObject("PlayerPositions");
     Object& reactions = world.createObject("PlayerReactions");
@@ -417,7 +425,7 @@ Object& buildKennelsAndDogs(World& world, RoomCarePanels& care) {
     }
     care = buildRoomCare(world, roster);
     buildRoomDogShop(world, roster);
-    return rig.camera->object();
+    return {rig.camera->object(), rig, roster._player_move.front()->object().findChild("TouchHead0")};
 }
 
 // The four cameras, one per mode of the room; the camera manager shows one at a time.
@@ -510,20 +518,17 @@ void buildLivingRoomScene(World& world) {
     buildLivingArea(world);
     buildCareSpots(world);
     buildRoomGoods(world);
-    buildRoomPickups(world);
+    Object& roomRewards = buildRoomPickups(world);
     buildAudioManager(world, {"music_house", "music_menu"});
     RoomCarePanels care;
-    Object& steeringCamera = buildKennelsAndDogs(world, care);
-    buildCameraAndLight(world, steeringCamera);
+    const DogsBuilt dogs = buildKennelsAndDogs(world, care);
+    buildCameraAndLight(world, dogs.steeringCamera);
     buildRoomSky(world, {{.at = {-3.55f, 1.35f, kBackZ - 0.02f}, .size = {1.25f, 0.9f}},
                          {.at = {0.65f, 1.35f, kBackZ - 0.02f}, .size = {1.25f, 0.9f}},
                          {.at = {kBackDoorX, 0, kBackZ + 0.45f}, .size = {1.6f, 2.3f}, .backdrop = true}});
     buildTopBar(world);
     buildModesAndTouch(world, floor);
-    // The guide's finger points at the first dog's head: the dog a new player has.
-    Object* firstHead = world.find("TouchHead0");
-    const auto* rig = world.findObjectOfType<ThirdPersonCameraRig>();
-    attachRoomCare(world, care, buildIndoorPanels(world, rig ? rig->controlPad.get() : nullptr, firstHead));
+    attachRoomCare(world, care, buildIndoorPanels(world, dogs.rig.controlPad.get(), dogs.firstHead, &roomRewards));
     world.createObject("UIBackKey").addComponent<UIBackKey>();
 }
 

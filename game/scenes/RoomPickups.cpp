@@ -60,7 +60,7 @@ eng::Object& pickupEffect(eng::World& world) {
 }
 } // namespace
 
-void buildRoomPickups(eng::World& world) {
+eng::Object& buildRoomPickups(eng::World& world) {
     eng::Object& root = world.createObject("CoinRewards");
     auto& manager = root.addComponent<CoinRewardManager>();
     manager.Effect = &pickupEffect(world);
@@ -81,6 +81,7 @@ void buildRoomPickups(eng::World& world) {
         reward.EfectClip = clip;
         manager.coinreward.emplace_back(&reward);
     }
+    return root;
 }
 
 } // namespace game

@@ -32,6 +32,7 @@ struct Room {
         w->clock().set(when);
         game::PrefsKey::WeatherID(weather);
         game::PrefsKey::IsAutoWeather(false);
+        for (int n = 0; n < 7; ++n) w->prefs().setInt("ShowGuide" + std::to_string(n), 1); // no first-run card
         game::registerGameScenes(w.world());
         w.loadNow("Scene_LivingRoom");
         w.advance(4.5); // the saved weather is on and blended in
