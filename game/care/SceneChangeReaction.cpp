@@ -11,7 +11,14 @@ void SceneChangeReaction::onCreate() {
 }
 
 void SceneChangeReaction::PlayerClick() {
-    eng::ifLive(PlayerIndoorManager::instance, [&](PlayerIndoorManager& r) { r.SetPLayerReaction(this, false); });
+    PlayerIndoorManager* roster = PlayerIndoorManager::instance.get();
+    // With a dog picked, the dog takes the player through the door; from the overview, with no
+    // dog to send, a tap on the door goes through it at once.
+    if (roster && roster->GetCurrentPlayer()) {
+        roster->SetPLayerReaction(this, false);
+    } else if (!SceneToName.empty()) {
+        SceneController::Load(SceneToName);
+    }
 }
 
 void SceneChangeReaction::SetPLayerReaction(PLayerBaseAI& dog) {

@@ -269,7 +269,7 @@ void KennelModels::addIconsTo(eng::SpriteAtlas& atlas) {
             const std::string name = kPrefixes[static_cast<std::size_t>(kind - 1)] + std::to_string(v + 1);
             if (atlas.has(name)) continue;
             const Color c = variant(kind, v);
-            atlas.add(name, kIconSize, kIconSize, [kind, c](std::uint8_t* rgba, int stride, int w, int h) {
+            atlas.add(name, kIconSize, kIconSize, [kind = kind, c](std::uint8_t* rgba, int stride, int w, int h) {
                 P p(rgba, stride, w, h);
                 drawKind(p, kind, c);
             });
@@ -280,7 +280,7 @@ void KennelModels::addIconsTo(eng::SpriteAtlas& atlas) {
             const std::string name = prefix + std::to_string(v + 1);
             if (atlas.has(name)) continue;
             const Color c = variant(kind, v);
-            atlas.add(name, kIconSize, kIconSize, [kind, c](std::uint8_t* rgba, int stride, int w, int h) {
+            atlas.add(name, kIconSize, kIconSize, [kind = kind, c](std::uint8_t* rgba, int stride, int w, int h) {
                 P p(rgba, stride, w, h);
                 drawKind(p, kind, c);
             });

@@ -92,7 +92,7 @@ void WashIcons::addTo(eng::SpriteAtlas& atlas) {
     };
     for (const auto& [name, draw] : pictures)
         if (!atlas.has(name))
-            atlas.add(name, kSize, kSize, [draw](std::uint8_t* rgba, int stride, int w, int h) {
+            atlas.add(name, kSize, kSize, [draw = draw](std::uint8_t* rgba, int stride, int w, int h) {
                 P p(rgba, stride, w, h);
                 draw(p);
             });

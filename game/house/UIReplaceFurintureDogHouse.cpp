@@ -10,6 +10,7 @@
 #include "game/frame/GameSaveManager.hpp"
 #include "game/house/DogHouse.hpp"
 #include "game/house/DogHouseManager.hpp"
+#include "game/ui/UIPLayer.hpp"
 
 namespace game {
 
@@ -50,6 +51,8 @@ eng::Routine UIReplaceFurintureDogHouse::hideCameraSoon() {
 }
 
 void UIReplaceFurintureDogHouse::ShowPanel() {
+    // The dog panel this one stands in for, when the scene did not hand it over.
+    if (!_uipanelplayer && UIPLayer::instance) _uipanelplayer = &UIPLayer::instance->object();
     eng::setActive(_uipanelplayer.get(), false);
     if (!_panel) return;
     eng::setActive(object().findChild("Camera"), true);

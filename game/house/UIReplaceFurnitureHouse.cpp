@@ -5,6 +5,7 @@
 #include "engine/ui/UiLabel.hpp"
 #include "game/frame/AudioManager.hpp"
 #include "game/frame/GameSaveManager.hpp"
+#include "game/ui/UIPLayer.hpp"
 
 namespace game {
 
@@ -45,6 +46,8 @@ eng::Routine UIReplaceFurnitureHouse::hideCameraSoon() {
 }
 
 void UIReplaceFurnitureHouse::ShowPanel() {
+    // The dog panel this one stands in for, when the scene did not hand it over.
+    if (!_uipanelplayer && UIPLayer::instance) _uipanelplayer = &UIPLayer::instance->object();
     eng::setActive(_uipanelplayer.get(), false);
     if (!_panel) return;
     eng::setActive(object().findChild("Camera"), true);

@@ -126,9 +126,9 @@ TEST(CareSpots, ADoorwayTakesThePickedDogThroughAndLoadsItsScene) {
     {
         LifeRoom r;
         r.noSpots();
-        spot<SceneChangeReaction>(r, "DoorStore").PlayerClick(); // nobody picked: nothing
+        spot<SceneChangeReaction>(r, "DoorTalk").PlayerClick(); // from the overview: straight through
         r.w.advance(4);
-        EXPECT_EQ(r.w->activeSceneName(), "Scene_LivingRoom");
+        EXPECT_EQ(r.w->activeSceneName(), "Scene_Talking");
     }
     LifeRoom r;
     auto& door = spot<SceneChangeReaction>(r, "DoorStore");

@@ -13,6 +13,7 @@
 #include "game/dog/GameIndoorControl.hpp"
 #include "game/frame/AudioManager.hpp"
 #include "game/runner/RunnerAutoPilot.hpp"
+#include "support/Sanitizer.hpp"
 #include "tests/game/runner/RunnerWorld.hpp"
 
 namespace game {
@@ -107,7 +108,7 @@ long residentKb() {
 // Ten minutes of running (the autopilot plays, every death is continued): road pieces, groups
 // and coins come and go behind the dog, so the number of live objects and the memory hold.
 TEST(RunnerLongRun, TenMinutesHoldSteadyObjectCountsAndMemory) {
-#if defined(__SANITIZE_ADDRESS__)
+#if PETGAME_ASAN
     // Under the address sanitizer a simulated minute takes over two real ones, and a handful of
     // samples cannot tell a trend from the swing of the coin trails: the release suite runs it.
     GTEST_SKIP() << "the ten-minute run is part of the release suite";
@@ -151,7 +152,7 @@ TEST(RunnerLongRun, TenMinutesHoldSteadyObjectCountsAndMemory) {
     };
     const std::size_t half = objects.size() / 2;
     EXPECT_LT(mean(half, objects.size()), mean(1, half) * 1.3) << trace;
-#ifndef __SANITIZE_ADDRESS__ // the address sanitizer holds on to freed memory for a while
+#if !PETGAME_ASAN // the address sanitizer holds on to freed memory for a while
     EXPECT_LT(memory.back() - memory[1], 20 * 1024) << "kB grown from minute 2 to 10";
 #endif
     EXPECT_EQ(r.w.log().count(eng::LogLevel::Error), 0);

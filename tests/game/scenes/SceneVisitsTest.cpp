@@ -3,13 +3,14 @@
 #include <cstddef>
 
 #include "game/frame/FlowWorld.hpp"
+#include "support/Sanitizer.hpp"
 
 namespace game::test {
 namespace {
 
 // A visit builds the whole living room (models, navigation mesh), some 25 times slower in the
 // sanitizer build; there fewer visits still show anything a visit leaves behind.
-#if defined(__SANITIZE_ADDRESS__)
+#if PETGAME_ASAN
 constexpr int kVisits = 25;
 #else
 constexpr int kVisits = 200;
