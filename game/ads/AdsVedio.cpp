@@ -56,6 +56,7 @@ void AdsVedio::OnVideoAdFinished(const std::string& placementId, eng::AdShowResu
     eng::ifLive(_getcoin, [](eng::AudioSource& s) { s.play(); });
     const int coins = world().random().range(kMinRewardCoins, kMaxRewardCoins + 1);
     if (GameSaveManager* save = Singleton<GameSaveManager>::Instance()) save->AddCurrentCoin(coins);
+    CoinsPaid.raise(coins);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/services/AdSdkVideoListener.hpp"
 
@@ -12,6 +13,8 @@ namespace game {
 class AdsVedio : public eng::Clonable<AdsVedio>, public eng::AdSdkVideoListener {
 public:
     static eng::Ref<AdsVedio> instace;
+    // The coins a finished video paid; a screen showing the balance celebrates them.
+    static inline eng::Event<int> CoinsPaid;
     eng::Ref<eng::Object> panel;
     eng::Ref<eng::AudioSource> _getcoin;
     bool videoAdShowing = false;

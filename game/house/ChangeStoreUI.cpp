@@ -35,6 +35,7 @@ void ChangeStoreUI::onDestroy() {
 
 void ChangeStoreUI::onEnable() {
     links_.join(GameSaveManager::CoinChanged, [this](int coin) { ChangeCurrentCoin(coin); });
+    links_.join(AdsVedio::CoinsPaid, [this](int) { ShowCoinEffect(); });
 }
 
 void ChangeStoreUI::onDisable() { links_.leaveAll(); }

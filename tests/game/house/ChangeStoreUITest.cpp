@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ParticleEmitter.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiLabel.hpp"
 #include "engine/ui/UiSlider.hpp"
+#include "game/ads/AdsVedio.hpp"
 #include "game/care/ToyBase.hpp"
 #include "game/frame/AudioManager.hpp"
 #include "game/frame/FlowWorld.hpp"
@@ -203,6 +205,21 @@ TEST(ChangeStoreUI, APurchaseShowsInTheRoom) {
     EXPECT_NE(f.w->find("Ball"), nullptr);
     EXPECT_NE(f.w->find(piece), nullptr);
     EXPECT_EQ(f.w->find("Bone"), nullptr) << "goods not bought stay out of the room";
+}
+
+// Coins from a video shower the store's counter: the effect shows after its delay and goes.
+TEST(ChangeStoreUI, CoinsFromAVideoShowTheCoinEffect) {
+    Store s(1);
+    eng::Object& sparkle = s.w->createObject("CoinEffect");
+    s.ui->_coin_effect = &sparkle.addComponent<eng::ParticleEmitter>();
+    sparkle.setActive(false);
+    AdsVedio::CoinsPaid.raise(40);
+    s.w.advance(1.0);
+    EXPECT_FALSE(sparkle.activeSelf()) << "the shower waits for the coins to land";
+    s.w.advance(1.0);
+    EXPECT_TRUE(sparkle.activeSelf());
+    s.w.advance(4.0);
+    EXPECT_FALSE(sparkle.activeSelf());
 }
 
 } // namespace
