@@ -1,8 +1,9 @@
 #pragma once
 
 namespace eng {
+class Object;
 class World;
-}
+} // namespace eng
 
 namespace game {
 
