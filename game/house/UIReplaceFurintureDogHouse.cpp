@@ -16,68 +16,10 @@ namespace game {
 
 eng::Ref<UIReplaceFurintureDogHouse> UIReplaceFurintureDogHouse::instance;
 
-namespace {
-
-constexpr float kHideCameraDelay = 0.5f;
-
-} // namespace
-
 void UIReplaceFurintureDogHouse::onCreate() { instance = this; }
 
 void UIReplaceFurintureDogHouse::onDestroy() {
     if (instance == this) instance = nullptr;
-}
-
-void UIReplaceFurintureDogHouse::onEnable() {
-    links_.join(GameSaveManager::CoinChanged, [this](int coin) { ChangeCurrentCoin(coin); });
-    links_.join(GameSaveManager::DayChanged, [this](int day) { ChangeCurrentDay(day); });
-    links_.join(GameSaveManager::LevelChanged, [this](int level) { ChangeCurrenLevel(level); });
-}
-
-void UIReplaceFurintureDogHouse::onDisable() { links_.leaveAll(); }
-
-void UIReplaceFurintureDogHouse::onStart() {
-    if (const GameSaveManager* save = Singleton<GameSaveManager>::Instance()) {
-        ChangeCurrentCoin(save->getCurrentCoin());
-        ChangeCurrentDay(save->getCurrentDayNum());
-        ChangeCurrenLevel(save->getCurrentLevel());
-    }
-    startRoutine(hideCameraSoon());
-}
-
-eng::Routine UIReplaceFurintureDogHouse::hideCameraSoon() {
-    co_await eng::seconds(kHideCameraDelay);
-    eng::setActive(object().findChild("Camera"), false);
-}
-
-void UIReplaceFurintureDogHouse::ShowPanel() {
-    // The dog panel this one stands in for, when the scene did not hand it over.
-    if (!_uipanelplayer && UIPLayer::instance) _uipanelplayer = &UIPLayer::instance->object();
-    eng::setActive(_uipanelplayer.get(), false);
-    if (!_panel) return;
-    eng::setActive(object().findChild("Camera"), true);
-    eng::setActive(_panel.get(), true);
-    current_decoration_tag = 0;
-    ChangeDecorationSprite();
-}
-
-void UIReplaceFurintureDogHouse::ButtonBack() {
-    AudioManager::PlayButtonClick();
-    eng::setActive(_uipanelplayer.get(), true);
-    eng::setActive(_panel.get(), false);
-    eng::setActive(object().findChild("Camera"), false);
-}
-
-void UIReplaceFurintureDogHouse::ButtonTop() {
-    AudioManager::PlayButtonClick();
-    current_decoration_tag = (current_decoration_tag + kPages - 1) % kPages;
-    ChangeDecorationSprite();
-}
-
-void UIReplaceFurintureDogHouse::ButtonDown() {
-    AudioManager::PlayButtonClick();
-    current_decoration_tag = (current_decoration_tag + 1) % kPages;
-    ChangeDecorationSprite();
 }
 
 int UIReplaceFurintureDogHouse::KindOf(const eng::Object& button) {
@@ -137,9 +79,5 @@ void UIReplaceFurintureDogHouse::ChangeDecorationSprite() {
             price->text = std::to_string(manager ? manager->GetPrice(kind, page) : 0);
     }
 }
-
-void UIReplaceFurintureDogHouse::ChangeCurrentCoin(int coin) { eng::setText(_coin_label, coin); }
-void UIReplaceFurintureDogHouse::ChangeCurrentDay(int day) { eng::setText(_daynum_label, day); }
-void UIReplaceFurintureDogHouse::ChangeCurrenLevel(int level) { eng::setText(_expreiencenum, level); }
 
 } // namespace game

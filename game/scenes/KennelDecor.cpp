@@ -16,6 +16,7 @@
 #include "game/content/Style.hpp"
 #include "game/content/SynthBank.hpp"
 #include "game/frame/AudioManager.hpp"
+#include "game/house/DecorationPanel.hpp"
 #include "game/house/DogHouse.hpp"
 #include "game/house/DogHouseManager.hpp"
 #include "game/house/UIReplaceFurintureDogHouse.hpp"
@@ -100,13 +101,13 @@ Header header(World& world, Object& d, float width, const std::string& title, Pa
     eng::UiLabel& day = label(progress.object(), "DayLabel", {154, 0, 80, 44}, "0", TextRole::Title);
 
     eng::UiButton& close = iconButton(d, "ButtonBack", {width - 50, 42}, "close", ButtonKind::Danger, 48);
-    close.addListener(ui, &Panel::ButtonBack);
+    close.addListener(static_cast<DecorationPanel&>(ui), &DecorationPanel::ButtonBack);
     eng::UiImage& marker = icon(d, "PageMarker", {width * 0.5f - 60, 74, 120, 40}, "ExKindA");
     eng::UiButton& up = iconButton(d, "ButtonTop", {width * 0.5f - 100, 94}, "arrow_left", ButtonKind::Secondary, 48);
-    up.addListener(ui, &Panel::ButtonTop);
+    up.addListener(static_cast<DecorationPanel&>(ui), &DecorationPanel::ButtonTop);
     eng::UiButton& down =
         iconButton(d, "ButtonDown", {width * 0.5f + 100, 94}, "arrow_right", ButtonKind::Secondary, 48);
-    down.addListener(ui, &Panel::ButtonDown);
+    down.addListener(static_cast<DecorationPanel&>(ui), &DecorationPanel::ButtonDown);
     return {&coinLabel, &day, &level, &marker};
 }
 
