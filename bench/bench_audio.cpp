@@ -13,23 +13,18 @@
 
 namespace {
 
-// A fresh bank each time: every clip is synthesised from nothing, as at start-up.
+// Every clip synthesised from nothing, as at start-up.
 void BM_SynthesiseAllClips(benchmark::State& state) {
-    for (auto _ : state) {
-        game::SynthBank bank;
-        bank.makeAll();
-        benchmark::DoNotOptimize(bank.madeCount());
-    }
+    for (auto _ : state)
+        for (std::string_view name : game::SynthBank::kNames)
+            benchmark::DoNotOptimize(game::SynthBank::synthesise(name));
 }
 BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseClip(benchmark::State& state) {
     const auto name = game::SynthBank::kNames[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(name));
-    for (auto _ : state) {
-        game::SynthBank bank;
-        benchmark::DoNotOptimize(bank.clip(name));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(game::SynthBank::synthesise(name));
 }
 BENCHMARK(BM_SynthesiseClip)
     ->DenseRange(0, static_cast<int>(game::SynthBank::kNames.size()) - 1)

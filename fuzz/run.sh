@@ -8,20 +8,27 @@ mkdir -p "$out"
 sanitizers=address,undefined,float-cast-overflow
 flags=(-std=c++20 -O1 -g -fno-sanitize-recover=all -I. -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL)
 store_sources=(engine/prefs/*.cpp engine/core/Log.cpp)
-clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_drawlines_progress.cpp \
-  game/minigames/drawlines/ProgressFile.cpp -o "$out/fuzz_drawlines_progress"
-clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_capped_json.cpp engine/json/CappedJson.cpp \
-  -o "$out/fuzz_capped_json"
-clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_input_script.cpp engine/input/InputScript.cpp \
-  engine/input/Input.cpp -o "$out/fuzz_input_script"
-clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers -I/usr/include/stb fuzz/fuzz_more_apps_descriptor.cpp \
-  game/ads/MoreAppsTypes.cpp game/ads/MoreAppsFiles.cpp engine/json/CappedJson.cpp -o "$out/fuzz_more_apps_descriptor"
-clang++ "${flags[@]}" -fsanitize=fuzzer,$sanitizers fuzz/fuzz_prefs_file.cpp "${store_sources[@]}" -lsqlite3 -pthread \
-  -o "$out/fuzz_prefs_file"
 
+# Two builds (and below, two fuzzers) at a time: each is single-threaded, and CI has two cores.
+pids=()
+build() { clang++ "${flags[@]}" "$@" & pids+=($!); }
+wait_all() { for p in "${pids[@]}"; do wait "$p"; done; pids=(); }
+build -fsanitize=fuzzer,$sanitizers fuzz/fuzz_drawlines_progress.cpp \
+  game/minigames/drawlines/ProgressFile.cpp -o "$out/fuzz_drawlines_progress"
+build -fsanitize=fuzzer,$sanitizers fuzz/fuzz_capped_json.cpp engine/json/CappedJson.cpp \
+  -o "$out/fuzz_capped_json"
+wait_all
+build -fsanitize=fuzzer,$sanitizers fuzz/fuzz_input_script.cpp engine/input/InputScript.cpp \
+  engine/input/Input.cpp -o "$out/fuzz_input_script"
+build -fsanitize=fuzzer,$sanitizers -I/usr/include/stb fuzz/fuzz_more_apps_descriptor.cpp \
+  game/ads/MoreAppsTypes.cpp game/ads/MoreAppsFiles.cpp engine/json/CappedJson.cpp -o "$out/fuzz_more_apps_descriptor"
+wait_all
+build -fsanitize=fuzzer,$sanitizers fuzz/fuzz_prefs_file.cpp "${store_sources[@]}" -lsqlite3 -pthread \
+  -o "$out/fuzz_prefs_file"
 # The store fuzzer starts from real stores, written by the store itself.
-clang++ "${flags[@]}" -fsanitize=$sanitizers fuzz/make_store_seeds.cpp "${store_sources[@]}" -lsqlite3 -pthread \
+build -fsanitize=$sanitizers fuzz/make_store_seeds.cpp "${store_sources[@]}" -lsqlite3 -pthread \
   -o "$out/make_store_seeds"
+wait_all
 "$out/make_store_seeds" "$out/seeds-prefs_file"
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
@@ -44,8 +51,19 @@ fuzz() {
   grep -E '^#[0-9]+[[:space:]]+DONE' "$log" || tail -3 "$log"
 }
 
-fuzz fuzz_input_script fuzz/seeds/input_script 4096
-fuzz fuzz_prefs_file "$out/seeds-prefs_file" 65536
-fuzz fuzz_capped_json fuzz/seeds/json 4096
-fuzz fuzz_more_apps_descriptor fuzz/seeds/more_apps 8192
-fuzz fuzz_drawlines_progress fuzz/seeds/drawlines 65536
+# A pair runs side by side; their reports come out one after the other.
+pair() {
+  local a=$1 b=$2
+  (fuzz ${a}) > "$out/pair-a.txt" 2>&1 &
+  local pa=$!
+  local sb=0
+  [ -z "$b" ] || { (fuzz ${b}) > "$out/pair-b.txt" 2>&1 || sb=$?; }
+  local sa=0
+  wait "$pa" || sa=$?
+  cat "$out/pair-a.txt"; [ -z "$b" ] || cat "$out/pair-b.txt"
+  [ "$sa" -eq 0 ] && [ "$sb" -eq 0 ]
+}
+
+pair "fuzz_input_script fuzz/seeds/input_script 4096" "fuzz_prefs_file $out/seeds-prefs_file 65536"
+pair "fuzz_capped_json fuzz/seeds/json 4096" "fuzz_more_apps_descriptor fuzz/seeds/more_apps 8192"
+pair "fuzz_drawlines_progress fuzz/seeds/drawlines 65536" ""

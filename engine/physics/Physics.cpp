@@ -42,16 +42,18 @@ void tell(Collider& about, Collider& other, bool enter) {
 void Physics::fixedStep(World&, float) {
     // A copy: trigger hooks may enable or disable colliders.
     const std::vector<Collider*> colliders = colliders_;
+    // Each box once per step: the pair test below is quadratic, the transforms must not be.
+    bounds_.clear();
+    for (Collider* c : colliders) bounds_.push_back(c->worldBounds());
     std::vector<Contact> now;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         Collider* t = colliders[i];
         if (!t->isTrigger) continue;
-        const Aabb tb = t->worldBounds();
         for (std::size_t j = 0; j < colliders.size(); ++j) {
             Collider* c = colliders[j];
             if (j == i || &c->object() == &t->object()) continue;
             if (c->isTrigger && j < i) continue; // a pair of triggers reports once
-            if (tb.overlaps(c->worldBounds())) now.push_back({Ref<Collider>(t), Ref<Collider>(c)});
+            if (bounds_[i].overlaps(bounds_[j])) now.push_back({Ref<Collider>(t), Ref<Collider>(c)});
         }
     }
     auto same = [](const Contact& a, const Contact& b) { return a.trigger == b.trigger && a.other == b.other; };

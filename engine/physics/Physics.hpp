@@ -39,6 +39,7 @@ private:
     World* world_;
     std::vector<Collider*> colliders_;
     std::vector<Contact> contacts_;
+    std::vector<Aabb> bounds_; // this step's, one per collider, kept to reuse its storage
 };
 
 } // namespace eng

@@ -241,9 +241,14 @@ void Icons::addAll(eng::SpriteAtlas& atlas, int size) {
 }
 
 std::shared_ptr<eng::SpriteAtlas> Icons::buildAtlas() {
-    auto atlas = std::make_shared<eng::SpriteAtlas>(1024, 512);
-    addAll(*atlas);
-    return atlas;
+    // Painted once per process and copied per world: the icons never change, a world's atlas
+    // may (a scene adds its own sprites), and painting costs far more than the copy.
+    static const eng::SpriteAtlas painted = [] {
+        eng::SpriteAtlas atlas(1024, 512);
+        addAll(atlas);
+        return atlas;
+    }();
+    return std::make_shared<eng::SpriteAtlas>(painted);
 }
 
 } // namespace game

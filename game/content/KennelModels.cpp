@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/ui/SdfPainter.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
+#include "game/content/PaintedOnce.hpp"
 #include "game/content/Style.hpp"
 
 namespace game {
@@ -269,10 +270,11 @@ void KennelModels::addIconsTo(eng::SpriteAtlas& atlas) {
             const std::string name = kPrefixes[static_cast<std::size_t>(kind - 1)] + std::to_string(v + 1);
             if (atlas.has(name)) continue;
             const Color c = variant(kind, v);
-            atlas.add(name, kIconSize, kIconSize, [kind = kind, c](std::uint8_t* rgba, int stride, int w, int h) {
-                P p(rgba, stride, w, h);
-                drawKind(p, kind, c);
-            });
+            addPaintedOnce(atlas, name, kIconSize, kIconSize,
+                           [kind = kind, c](std::uint8_t* rgba, int stride, int w, int h) {
+                               P p(rgba, stride, w, h);
+                               drawKind(p, kind, c);
+                           });
         }
     // The house panel's floor and wall pictures share the kennel's looks.
     for (int v = 0; v < kVariants; ++v)
@@ -280,16 +282,17 @@ void KennelModels::addIconsTo(eng::SpriteAtlas& atlas) {
             const std::string name = prefix + std::to_string(v + 1);
             if (atlas.has(name)) continue;
             const Color c = variant(kind, v);
-            atlas.add(name, kIconSize, kIconSize, [kind = kind, c](std::uint8_t* rgba, int stride, int w, int h) {
-                P p(rgba, stride, w, h);
-                drawKind(p, kind, c);
-            });
+            addPaintedOnce(atlas, name, kIconSize, kIconSize,
+                           [kind = kind, c](std::uint8_t* rgba, int stride, int w, int h) {
+                               P p(rgba, stride, w, h);
+                               drawKind(p, kind, c);
+                           });
         }
     // Page markers: one, two or three dots on a pill.
     for (int page = 0; page < kVariants; ++page) {
         const std::string name = std::string("ExKind") + static_cast<char>('A' + page);
         if (atlas.has(name)) continue;
-        atlas.add(name, kIconSize, kIconSize / 3, [page](std::uint8_t* rgba, int stride, int w, int h) {
+        addPaintedOnce(atlas, name, kIconSize, kIconSize / 3, [page](std::uint8_t* rgba, int stride, int w, int h) {
             P p(rgba, stride, w, h);
             const float mid = p.height() * 0.5f;
             p.fill(P::box({0.5f, mid}, {0.46f, mid * 0.8f}, mid * 0.8f), pal::surfaceAlt);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/SdfPainter.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
+#include "game/content/PaintedOnce.hpp"
 #include "game/content/Style.hpp"
 
 namespace game {
@@ -100,7 +101,7 @@ void MoodIcons::addTo(eng::SpriteAtlas& atlas) {
     for (int n = 1; n <= 5; ++n) {
         const std::string name = "Happy" + std::to_string(n);
         if (!atlas.has(name))
-            atlas.add(name, kSize, kSize, [n](std::uint8_t* rgba, int stride, int w, int h) {
+            addPaintedOnce(atlas, name, kSize, kSize, [n](std::uint8_t* rgba, int stride, int w, int h) {
                 P p(rgba, stride, w, h);
                 happy(p, n);
             });
@@ -108,7 +109,7 @@ void MoodIcons::addTo(eng::SpriteAtlas& atlas) {
     for (int n = 1; n <= 4; ++n) {
         const std::string name = "HappyNo" + std::to_string(n);
         if (!atlas.has(name))
-            atlas.add(name, kSize, kSize, [n](std::uint8_t* rgba, int stride, int w, int h) {
+            addPaintedOnce(atlas, name, kSize, kSize, [n](std::uint8_t* rgba, int stride, int w, int h) {
                 P p(rgba, stride, w, h);
                 glum(p, n);
             });

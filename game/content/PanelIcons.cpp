@@ -6,6 +6,7 @@
 #include "engine/ui/SdfPainter.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
 #include "game/content/DogCatalogue.hpp"
+#include "game/content/PaintedOnce.hpp"
 #include "game/content/Style.hpp"
 
 namespace game {
@@ -101,10 +102,11 @@ void portrait(P& p, int i) {
 
 void addOnce(eng::SpriteAtlas& atlas, const std::string& name, const std::function<void(P&)>& draw) {
     if (atlas.has(name)) return;
-    atlas.add(name, PanelIcons::kSize, PanelIcons::kSize, [&draw](std::uint8_t* rgba, int stride, int w, int h) {
-        P p(rgba, stride, w, h);
-        draw(p);
-    });
+    addPaintedOnce(atlas, name, PanelIcons::kSize, PanelIcons::kSize,
+                   [&draw](std::uint8_t* rgba, int stride, int w, int h) {
+                       P p(rgba, stride, w, h);
+                       draw(p);
+                   });
 }
 } // namespace
 

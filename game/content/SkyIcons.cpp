@@ -5,6 +5,7 @@
 
 #include "engine/ui/SdfPainter.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
+#include "game/content/PaintedOnce.hpp"
 #include "game/content/Style.hpp"
 
 namespace game {
@@ -69,7 +70,7 @@ using Painter = std::function<void(P&)>;
 
 void add(eng::SpriteAtlas& atlas, const std::string& name, int w, int h, const Painter& paint) {
     if (atlas.has(name)) return;
-    atlas.add(name, w, h, [paint](std::uint8_t* rgba, int stride, int pw, int ph) {
+    addPaintedOnce(atlas, name, w, h, [paint](std::uint8_t* rgba, int stride, int pw, int ph) {
         P p(rgba, stride, pw, ph);
         paint(p);
     });

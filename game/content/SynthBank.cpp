@@ -1,6 +1,7 @@
 #include "game/content/SynthBank.hpp"
 
 #include <chrono>
+#include <mutex>
 
 #include "engine/core/World.hpp"
 #include "game/content/SynthMusic.hpp"
@@ -8,9 +9,7 @@
 
 namespace game {
 
-namespace {
-
-eng::AudioClipPtr make(std::string_view name) {
+eng::AudioClipPtr SynthBank::synthesise(std::string_view name) {
     if (name == "click") return SynthSounds::click();
     if (name == "coin") return SynthSounds::coin();
     if (name == "pour") return SynthSounds::pour();
@@ -24,6 +23,20 @@ eng::AudioClipPtr make(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+// Clips are immutable and the same every time, so each is synthesised once per process; a
+// bank only remembers which ones its world has asked for.
+eng::AudioClipPtr synthesised(std::string_view name) {
+    static std::mutex guard;
+    static std::map<std::string, eng::AudioClipPtr, std::less<>> made;
+    const std::lock_guard lock(guard);
+    if (auto it = made.find(name); it != made.end()) return it->second;
+    eng::AudioClipPtr clip = SynthBank::synthesise(name);
+    if (clip) made.emplace(std::string(name), clip);
+    return clip;
+}
+
 } // namespace
 
 SynthBank& SynthBank::of(eng::World& world) {
@@ -33,7 +46,7 @@ SynthBank& SynthBank::of(eng::World& world) {
 
 eng::AudioClipPtr SynthBank::clip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    eng::AudioClipPtr made = make(name);
+    eng::AudioClipPtr made = synthesised(name);
     if (made) clips_.emplace(std::string(name), made);
     return made;
 }

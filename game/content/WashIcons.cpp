@@ -6,6 +6,7 @@
 
 #include "engine/ui/SdfPainter.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
+#include "game/content/PaintedOnce.hpp"
 #include "game/content/Style.hpp"
 
 namespace game {
@@ -92,7 +93,7 @@ void WashIcons::addTo(eng::SpriteAtlas& atlas) {
     };
     for (const auto& [name, draw] : pictures)
         if (!atlas.has(name))
-            atlas.add(name, kSize, kSize, [draw = draw](std::uint8_t* rgba, int stride, int w, int h) {
+            addPaintedOnce(atlas, name, kSize, kSize, [draw = draw](std::uint8_t* rgba, int stride, int w, int h) {
                 P p(rgba, stride, w, h);
                 draw(p);
             });
