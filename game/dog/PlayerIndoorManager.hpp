@@ -67,7 +67,6 @@ private:
     void giveBackOwnBehaviour(PLayerBase& dog);
 
     eng::RoutineId settleRoutine_ = 0;
-    eng::RoutineId resetRoutine_ = 0;
 };
 
 } // namespace game
