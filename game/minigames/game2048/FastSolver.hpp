@@ -17,7 +17,7 @@ public:
     // Boards holding a tile of 32768 or more do not fit the nibbles; they go to the reference.
     static std::optional<int> bestDirection(const Grid& grid, int depth);
 
-    // Builds the shift tables ahead of play, so the first decision costs no more than the rest.
+    // Builds the tables ahead of play, so the first decision costs no more than the rest.
     static void warmUp();
 
     static std::optional<Board> pack(const Grid& grid);
@@ -26,6 +26,8 @@ public:
     static bool isMovePossible(Board board);
     static int heuristic(Board board);
     static std::int64_t calcHash(Board board);
+    // The expected value of a board before its new tile, as the reference's computerMove gives it.
+    static double chanceValue(Board board, int depth);
 };
 
 } // namespace game::game2048
