@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/minigames/game2048/Solver.hpp"
 
@@ -199,27 +202,21 @@ public:
             columns_[k] = rowAt(transposed, k);
             key_ ^= t.weights[rows_[k]].key;
         }
-        prepare<DirUp>();
-        prepare<DirRight>();
-        prepare<DirDown>();
-        prepare<DirLeft>();
+        moved_[DirUp] = transpose(prepare<DirUp>());
+        moved_[DirRight] = prepare<DirRight>();
+        moved_[DirDown] = transpose(prepare<DirDown>());
+        moved_[DirLeft] = prepare<DirLeft>();
 
+        const std::uint32_t keyWithTwo = key_ ^ keyPart(kNewValues[0]);
+        const std::uint32_t keyWithFour = key_ ^ keyPart(kNewValues[1]);
         for (Board empties = emptyCells(b); empties != 0; empties &= empties - 1) {
             const int cell = std::countr_zero(empties) / 4;
             const int x = cell % SIZE;
             const int y = cell / SIZE;
-            for (int i = 0; i < 2; ++i) {
-                const Row row = static_cast<Row>(rows_[y] | (kNewExponents[i] << (4 * x)));
-                const Row column = static_cast<Row>(columns_[x] | (kNewExponents[i] << (4 * y)));
-                const LineMove& rowMove = t.moves[row];
-                const LineMove& columnMove = t.moves[column];
-                const std::uint32_t childKey = key_ ^ keyPart(kNewValues[i]);
-                std::array<std::uint8_t, 4>& slots = childSlots_[static_cast<std::size_t>(children_++)];
-                slots[DirUp] = slotFor<DirUp>(columnMove, column, x, childKey);
-                slots[DirRight] = slotFor<DirRight>(rowMove, row, y, childKey);
-                slots[DirDown] = slotFor<DirDown>(columnMove, column, x, childKey);
-                slots[DirLeft] = slotFor<DirLeft>(rowMove, row, y, childKey);
-            }
+            addChild(static_cast<Row>(rows_[y] | (kNewExponents[0] << (4 * x))),
+                     static_cast<Row>(columns_[x] | (kNewExponents[0] << (4 * y))), x, y, keyWithTwo);
+            addChild(static_cast<Row>(rows_[y] | (kNewExponents[1] << (4 * x))),
+                     static_cast<Row>(columns_[x] | (kNewExponents[1] << (4 * y))), x, y, keyWithFour);
         }
     }
 
@@ -230,11 +227,9 @@ public:
     // The node's value from the searched boards' values; values[kNoMove] must be 0.
     double combine(const double* values) const {
         double sum = 0;
-        for (int c = 0; c < children_; ++c) {
-            const std::array<std::uint8_t, 4>& slots = childSlots_[static_cast<std::size_t>(c)];
-            double best = 0;
-            for (std::uint8_t slot : slots) best = std::max(best, values[slot]);
-            sum += best * kProbabilities[c % 2];
+        for (int c = 0; c < children_; c += 2) {
+            sum += bestOf(values, c) * kProbabilities[0];
+            sum += bestOf(values, c + 1) * kProbabilities[1];
         }
         return children_ > 0 ? sum / t_.totals[static_cast<std::size_t>(children_ / 2)] : 0;
     }
@@ -243,9 +238,10 @@ private:
     static constexpr bool vertical(int d) { return d == DirUp || d == DirDown; }
     static constexpr bool towardStart(int d) { return d == DirUp || d == DirLeft; }
 
-    // What shifting toward D does to every line of the board; a child differs in one line.
+    // What shifting toward D does to every line; a child differs from its parent in one line.
+    // Returns the shifted lines as rows (columns come back transposed).
     template <int D>
-    void prepare() {
+    Board prepare() {
         Board moved = 0;
         std::uint32_t keyChange = 0;
         unsigned changed = 0;
@@ -253,44 +249,60 @@ private:
             const Row line = vertical(D) ? columns_[k] : rows_[k];
             const LineMove& m = t_.moves[line];
             const Row after = towardStart(D) ? m.left : m.right;
-            moved |= vertical(D) ? spread(after) << (4 * k) : static_cast<Board>(after) << (16 * k);
+            moved |= static_cast<Board>(after) << (16 * k);
             keyChange ^= towardStart(D) ? m.keyLeft : m.keyRight;
             changed |= static_cast<unsigned>(after != line) << k;
         }
-        moved_[D] = moved;
+        changed_[D] = changed;
         for (int k = 0; k < SIZE; ++k) {
             const LineMove& m = t_.moves[vertical(D) ? columns_[k] : rows_[k]];
             othersKey_[D][k] = keyChange ^ (towardStart(D) ? m.keyLeft : m.keyRight);
-            othersChange_[D][k] = (changed & ~(1u << k)) != 0;
         }
+        return moved;
+    }
+
+    void addChild(Row row, Row column, int x, int y, std::uint32_t childKey) {
+        const LineMove& rowMove = t_.moves[row];
+        const LineMove& columnMove = t_.moves[column];
+        std::array<std::uint8_t, 4>& slots = childSlots_[static_cast<std::size_t>(children_++)];
+        slots[DirUp] = slotFor<DirUp>(columnMove, column, x, childKey);
+        slots[DirRight] = slotFor<DirRight>(rowMove, row, y, childKey);
+        slots[DirDown] = slotFor<DirDown>(columnMove, column, x, childKey);
+        slots[DirLeft] = slotFor<DirLeft>(rowMove, row, y, childKey);
     }
 
     // The key slot of one child's move toward D; the child's tile is in line k, now `line`.
     template <int D>
     std::uint8_t slotFor(const LineMove& m, Row line, int k, std::uint32_t childKey) {
         const Row after = towardStart(D) ? m.left : m.right;
-        if (after == line && !othersChange_[D][k]) return kNoMove;
+        if (after == line && (changed_[D] & ~(1u << k)) == 0) return kNoMove;
         const std::uint32_t movedKey = childKey ^ othersKey_[D][k] ^ (towardStart(D) ? m.keyLeft : m.keyRight);
-        int slot = 0;
-        while (slot < keyCount_ && keys_[static_cast<std::size_t>(slot)] != movedKey) ++slot;
-        if (slot == keyCount_) {
-            keys_[static_cast<std::size_t>(slot)] = movedKey;
-            const Board all = moved_[D];
-            boards_[static_cast<std::size_t>(slot)] =
-                vertical(D) ? (all & ~(kColumnMask << (4 * k))) | (spread(after) << (4 * k))
-                            : (all & ~(Board{0xFFFF} << (16 * k))) | (static_cast<Board>(after) << (16 * k));
-            ++keyCount_;
-        }
+        // Open addressing over the few keys of this node; index_ holds slot + 1, 0 when free.
+        std::size_t h = (movedKey * 0x9E3779B1u) >> 24;
+        for (; index_[h] != 0; h = (h + 1) & 0xFF)
+            if (keys_[index_[h] - 1u] == movedKey) return static_cast<std::uint8_t>(index_[h] - 1u);
+        const auto slot = static_cast<std::size_t>(keyCount_++);
+        index_[h] = static_cast<std::uint8_t>(slot + 1);
+        keys_[slot] = movedKey;
+        const Board all = moved_[D];
+        boards_[slot] = vertical(D) ? (all & ~(kColumnMask << (4 * k))) | (spread(after) << (4 * k))
+                                    : (all & ~(Board{0xFFFF} << (16 * k))) | (static_cast<Board>(after) << (16 * k));
         return static_cast<std::uint8_t>(slot);
+    }
+
+    double bestOf(const double* values, int child) const {
+        const std::array<std::uint8_t, 4>& slots = childSlots_[static_cast<std::size_t>(child)];
+        return std::max(std::max(values[slots[0]], values[slots[1]]), std::max(values[slots[2]], values[slots[3]]));
     }
 
     const Tables& t_;
     std::array<Row, SIZE> rows_{};
     std::array<Row, SIZE> columns_{};
     std::uint32_t key_ = 0;
-    std::array<Board, 4> moved_{};                           // the whole board shifted, per direction
+    std::array<Board, 4> moved_{};                               // the whole board shifted, per direction
     std::array<std::array<std::uint32_t, SIZE>, 4> othersKey_{}; // the key change of the other lines
-    std::array<std::array<bool, SIZE>, 4> othersChange_{};       // whether any other line moves
+    std::array<unsigned, 4> changed_{};                          // the lines a shift moves, a bit each
+    std::array<std::uint8_t, 256> index_{};
     std::array<std::uint32_t, kMaxKeys> keys_;
     std::array<Board, kMaxKeys> boards_;
     int keyCount_ = 0;
@@ -342,10 +354,26 @@ private:
                 values[n] = lastCell(b, std::countr_zero(empties), s0, s1);
                 continue;
             }
-            const double corner0 = s0;
-            const double corner1 = s1;
             double sum = 0;
             int emptyCount = 0;
+#if defined(__SSE2__)
+            // A 2 and a 4 in the same cell side by side: lane 0 the 2, lane 1 the 4.
+            const __m128d corner0 = _mm_set1_pd(s0);
+            const __m128d corner1 = _mm_set1_pd(s1);
+            const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+            const __m128d probabilities = _mm_set_pd(kProbabilities[1], kProbabilities[0]);
+            for (Board e = empties; e != 0; e &= e - 1) {
+                const CellWeights& w = kCellWeights[static_cast<std::size_t>(std::countr_zero(e) / 4)];
+                const __m128d a = _mm_and_pd(_mm_add_pd(corner0, _mm_loadu_pd(w.corner0)), magnitude);
+                const __m128d c = _mm_and_pd(_mm_add_pd(corner1, _mm_loadu_pd(w.corner1)), magnitude);
+                const __m128d terms = _mm_mul_pd(_mm_max_pd(a, c), probabilities);
+                sum += _mm_cvtsd_f64(terms);
+                sum += _mm_cvtsd_f64(_mm_unpackhi_pd(terms, terms));
+                ++emptyCount;
+            }
+#else
+            const double corner0 = s0;
+            const double corner1 = s1;
             for (Board e = empties; e != 0; e &= e - 1) {
                 const CellWeights& w = kCellWeights[static_cast<std::size_t>(std::countr_zero(e) / 4)];
                 const double two = std::max(std::fabs(corner0 + w.corner0[0]), std::fabs(corner1 + w.corner1[0]));
@@ -354,6 +382,7 @@ private:
                 sum += four * kProbabilities[1];
                 ++emptyCount;
             }
+#endif
             values[n] = sum / t_.totals[static_cast<std::size_t>(emptyCount)];
         }
     }
