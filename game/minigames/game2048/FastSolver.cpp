@@ -275,12 +275,16 @@ private:
     template <int D>
     std::uint8_t slotFor(const LineMove& m, Row line, int k, std::uint32_t childKey) {
         const Row after = towardStart(D) ? m.left : m.right;
-        if (after == line && (changed_[D] & ~(1u << k)) == 0) return kNoMove;
+        // Whether the move changes anything decides only at the end, without a jump: it cannot
+        // be predicted from one child to the next. A move that changes nothing has its child's
+        // key, which the moves that merge nothing share, so it is mostly found below.
+        const bool changes = after != line || (changed_[D] & ~(1u << k)) != 0;
         const std::uint32_t movedKey = childKey ^ othersKey_[D][k] ^ (towardStart(D) ? m.keyLeft : m.keyRight);
         // Open addressing over the few keys of this node; index_ holds slot + 1, 0 when free.
         std::size_t h = (movedKey * 0x9E3779B1u) >> 24;
         for (; index_[h] != 0; h = (h + 1) & 0xFF)
-            if (keys_[index_[h] - 1u] == movedKey) return static_cast<std::uint8_t>(index_[h] - 1u);
+            if (keys_[index_[h] - 1u] == movedKey) return changes ? static_cast<std::uint8_t>(index_[h] - 1u) : kNoMove;
+        if (!changes) return kNoMove;
         const auto slot = static_cast<std::size_t>(keyCount_++);
         index_[h] = static_cast<std::uint8_t>(slot + 1);
         keys_[slot] = movedKey;
