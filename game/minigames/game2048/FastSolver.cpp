@@ -5,9 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "game/minigames/game2048/Solver.hpp"
 
@@ -317,7 +314,7 @@ private:
 // The expectimax of the reference, node for node, on packed boards.
 class Search {
 public:
-    Search() : t_(tables()) {}
+    explicit Search(const Tables& t) : t_(t) {}
 
     double chance(Board b, int depth) {
         std::array<double, kMaxKeys + 1> values;
@@ -360,22 +357,6 @@ private:
             }
             double sum = 0;
             int emptyCount = 0;
-#if defined(__SSE2__)
-            // A 2 and a 4 in the same cell side by side: lane 0 the 2, lane 1 the 4.
-            const __m128d corner0 = _mm_set1_pd(s0);
-            const __m128d corner1 = _mm_set1_pd(s1);
-            const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-            const __m128d probabilities = _mm_set_pd(kProbabilities[1], kProbabilities[0]);
-            for (Board e = empties; e != 0; e &= e - 1) {
-                const CellWeights& w = kCellWeights[static_cast<std::size_t>(std::countr_zero(e) / 4)];
-                const __m128d a = _mm_and_pd(_mm_add_pd(corner0, _mm_loadu_pd(w.corner0)), magnitude);
-                const __m128d c = _mm_and_pd(_mm_add_pd(corner1, _mm_loadu_pd(w.corner1)), magnitude);
-                const __m128d terms = _mm_mul_pd(_mm_max_pd(a, c), probabilities);
-                sum += _mm_cvtsd_f64(terms);
-                sum += _mm_cvtsd_f64(_mm_unpackhi_pd(terms, terms));
-                ++emptyCount;
-            }
-#else
             const double corner0 = s0;
             const double corner1 = s1;
             for (Board e = empties; e != 0; e &= e - 1) {
@@ -386,7 +367,6 @@ private:
                 sum += four * kProbabilities[1];
                 ++emptyCount;
             }
-#endif
             values[n] = sum / t_.totals[static_cast<std::size_t>(emptyCount)];
         }
     }
@@ -452,15 +432,17 @@ std::int64_t FastSolver::calcHash(Board b) {
     return kKeySeed ^ static_cast<std::int64_t>(static_cast<std::int32_t>(keyOf(tables(), b)));
 }
 
-double FastSolver::chanceValue(Board board, int depth) {
-    static thread_local Search search;
-    return search.chance(board, depth);
-}
+double FastSolver::chanceValue(Board board, int depth) { return Search(tables()).chance(board, depth); }
 
 std::optional<int> FastSolver::bestDirection(const Grid& grid, int depth) {
     if (depth < 1) return std::nullopt;
     const std::optional<Board> packed = pack(grid);
-    if (!packed) return reference::bestDirection(grid, depth);
+    // Two 32768s merging would need a fifth bit; the search adds at most a 4 per level, so only
+    // boards whose tiles sum that close to 65536 could get there. The reference takes those.
+    int tileSum = 0;
+    for (const auto& column : grid)
+        for (int v : column) tileSum += v;
+    if (!packed || tileSum + 4 * depth >= 65536) return reference::bestDirection(grid, depth);
     const Board b = *packed;
     std::optional<int> best;
     double bestScore = 0;
