@@ -102,7 +102,8 @@ TEST(Game2048Solver, BoardsBeyondTheNibblesFallBackToTheReference) {
     EXPECT_FALSE(FastSolver::pack(big));
     EXPECT_EQ(FastSolver::bestDirection(big, 1), reference::bestDirection(big, 1));
     // Every tile fits, but two moves make 65536: the search must not run on nibbles.
-    const Grid many = fromRows({{{16384, 16384, 16384, 16384}, {16384, 2, 0, 0}, {8192, 64, 4, 32}, {0, 64, 0, 16384}}});
+    const Grid many =
+        fromRows({{{16384, 16384, 16384, 16384}, {16384, 2, 0, 0}, {8192, 64, 4, 32}, {0, 64, 0, 16384}}});
     ASSERT_TRUE(FastSolver::pack(many));
     EXPECT_EQ(FastSolver::bestDirection(many, 2), reference::bestDirection(many, 2));
 }
