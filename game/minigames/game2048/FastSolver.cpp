@@ -18,6 +18,11 @@ constexpr int kNibbleMax = 15;
 constexpr int kCells = SIZE * SIZE;
 constexpr Board kLowNibbles = 0x1111111111111111ULL;
 constexpr Board kColumnMask = 0x000F000F000F000FULL;
+constexpr double kProbabilities[2] = {0.9, 0.1};
+constexpr int kNewExponents[2] = {1, 2}; // tiles 2 and 4
+constexpr int kNewValues[2] = {2, 4};
+constexpr int kMaxChildren = 2 * kCells;
+constexpr int kMaxKeys = 4 * kMaxChildren;
 
 int nibble(Row row, int i) { return (row >> (4 * i)) & 0xF; }
 int valueOf(int exponent) { return exponent == 0 ? 0 : 1 << exponent; }
@@ -77,7 +82,6 @@ struct Tables {
             m.keyLeft = weights[r].key ^ weights[m.left].key;
             m.keyRight = weights[r].key ^ weights[m.right].key;
         }
-        static constexpr double kProbabilities[2] = {0.9, 0.1};
         double total = 0;
         for (int e = 1; e <= kCells; ++e) {
             for (double p : kProbabilities) total += p;
@@ -92,7 +96,7 @@ struct Tables {
     static Row pack(const std::array<int, SIZE>& line) {
         Row row = 0;
         for (int i = 0; i < SIZE; ++i) {
-            // Two 32768s would make 65536; such boards never reach the tables' users.
+            // Two 32768s would make 65536; bestDirection keeps boards that could get there away.
             const int e = line[i] == 0 ? 0 : std::min(kNibbleMax, std::countr_zero(static_cast<unsigned>(line[i])));
             row = static_cast<Row>(row | (e << (4 * i)));
         }
@@ -157,12 +161,6 @@ Board shiftWith(const Tables& t, Board b, int direction) {
     }
     return out;
 }
-
-constexpr double kProbabilities[2] = {0.9, 0.1};
-constexpr int kNewExponents[2] = {1, 2}; // tiles 2 and 4
-constexpr int kNewValues[2] = {2, 4};
-constexpr int kMaxChildren = 2 * kCells;
-constexpr int kMaxKeys = 4 * kMaxChildren;
 
 // A new tile's weights in the heuristic's two corner sums, for a 2 and a 4 in each cell. Sums of
 // small integers, so in double they are exact and round nowhere.
