@@ -248,10 +248,10 @@ private:
             keyChange ^= towardStart(D) ? m.keyLeft : m.keyRight;
             changed |= static_cast<unsigned>(after != line) << k;
         }
-        changed_[D] = changed;
         for (int k = 0; k < SIZE; ++k) {
             const LineMove& m = t_.moves[vertical(D) ? columns_[k] : rows_[k]];
             othersKey_[D][k] = keyChange ^ (towardStart(D) ? m.keyLeft : m.keyRight);
+            othersChange_[D][k] = (changed & ~(1u << k)) != 0;
         }
         return moved;
     }
@@ -273,7 +273,7 @@ private:
         // Whether the move changes anything decides only at the end, without a jump: it cannot
         // be predicted from one child to the next. A move that changes nothing has its child's
         // key, which the moves that merge nothing share, so it is mostly found below.
-        const bool changes = after != line || (changed_[D] & ~(1u << k)) != 0;
+        const bool changes = (after != line) | othersChange_[D][k]; // no short cut: no jump
         const std::uint32_t movedKey = childKey ^ othersKey_[D][k] ^ (towardStart(D) ? m.keyLeft : m.keyRight);
         // Open addressing over the few keys of this node; index_ holds slot + 1, 0 when free.
         std::size_t h = (movedKey * 0x9E3779B1u) >> 24;
@@ -300,7 +300,7 @@ private:
     std::uint32_t key_ = 0;
     std::array<Board, 4> moved_{};                               // the whole board shifted, per direction
     std::array<std::array<std::uint32_t, SIZE>, 4> othersKey_{}; // the key change of the other lines
-    std::array<unsigned, 4> changed_{};                          // the lines a shift moves, a bit each
+    std::array<std::array<bool, SIZE>, 4> othersChange_{};       // whether any other line moves
     std::array<std::uint8_t, 256> index_{};
     std::array<std::uint32_t, kMaxKeys> keys_;
     std::array<Board, kMaxKeys> boards_;
