@@ -316,7 +316,7 @@ public:
 
     double chance(Board b, int depth) {
         std::array<double, kMaxKeys + 1> values;
-        if (depth == 1) {
+        if (depth <= 1) {
             lastChances(&b, values.data(), 1);
             return values[0];
         }

@@ -28,7 +28,8 @@ public:
     static int heuristic(Board board);
     static std::int64_t calcHash(Board board);
     // The expected value of a board before its new tile, bit for bit the reference's
-    // computerMove (for boards whose search stays below 65536).
+    // computerMove, for the odd depths the search uses (2 x search depth - 1) and boards whose
+    // search stays below 65536.
     static double chanceValue(Board board, int depth);
 };
 
