@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "game/minigames/game2048/Solver.hpp"
 
@@ -15,52 +15,78 @@ using Board = FastSolver::Board;
 using Row = std::uint16_t;
 
 constexpr int kNibbleMax = 15;
+constexpr int kCells = SIZE * SIZE;
+constexpr Board kLowNibbles = 0x1111111111111111ULL;
+constexpr Board kColumnMask = 0x000F000F000F000FULL;
+constexpr double kProbabilities[2] = {0.9, 0.1};
+constexpr int kNewExponents[2] = {1, 2}; // tiles 2 and 4
+constexpr int kNewValues[2] = {2, 4};
+constexpr int kMaxChildren = 2 * kCells;
+constexpr int kMaxKeys = 4 * kMaxChildren;
 
 int nibble(Row row, int i) { return (row >> (4 * i)) & 0xF; }
 int valueOf(int exponent) { return exponent == 0 ? 0 : 1 << exponent; }
 
+// A cell's part of the cache key. The key is a 64-bit XOR of these parts sign-extended from 32
+// bits, so its upper half always repeats bit 31 and the 32-bit XOR alone tells keys apart.
+std::uint32_t keyPart(int value) { return static_cast<std::uint32_t>(value) * 16777619u; }
+constexpr std::int64_t kKeySeed = 2166136261LL;
+
+// What a row (or a column read top down) becomes when shifted, and how the shift changes the
+// cache key: the XOR of the key parts before and after.
+struct LineMove {
+    Row left = 0;
+    Row right = 0;
+    std::uint32_t keyLeft = 0;
+    std::uint32_t keyRight = 0;
+};
+
+// A row's share of the heuristic's two corner sums and of the cache key.
+struct LineWeights {
+    std::int32_t fromLeft = 0;  // sum of (3 - x) * value
+    std::int32_t fromRight = 0; // sum of x * value
+    std::int32_t sum = 0;
+    std::uint32_t key = 0;
+};
+
 // Every table is filled from the reference rules, so the two cannot drift apart.
 struct Tables {
-    std::array<Row, 65536> left{};                     // the row shifted toward x = 0
-    std::array<Row, 65536> right{};                    // the row shifted toward x = 3
-    std::array<Board, 65536> up{};                     // a column (read top down as a row) shifted up, spread back
-    std::array<Board, 65536> down{};                   // the same, shifted down
-    std::array<std::int32_t, 65536> weightFromLeft{};  // sum of (3 - x) * value
-    std::array<std::int32_t, 65536> weightFromRight{}; // sum of x * value
-    std::array<std::int32_t, 65536> sum{};
-    std::array<std::int64_t, 65536> hash{}; // XOR of the cells' hash parts
-    std::array<bool, 65536> pair{};         // two equal neighbours
+    std::array<LineMove, 65536> moves{};
+    std::array<LineWeights, 65536> weights{};
+    std::array<bool, 65536> pair{}; // two equal neighbours
+    // The reference's running total of probabilities for a chance node with e empty cells.
+    std::array<double, kCells + 1> totals{};
 
     Tables() {
         for (int r = 0; r < 65536; ++r) {
             const Row row = static_cast<Row>(r);
             std::array<int, SIZE> line{};
             for (int i = 0; i < SIZE; ++i) line[i] = valueOf(nibble(row, i));
-            left[r] = pack(shifted(line));
-            std::array<int, SIZE> reversed{line[3], line[2], line[1], line[0]};
-            const Row back = pack(shifted(reversed));
-            right[r] = static_cast<Row>((nibble(back, 0) << 12) | (nibble(back, 1) << 8) | (nibble(back, 2) << 4) |
-                                        nibble(back, 3));
-            std::int64_t h = 0;
+            LineWeights& w = weights[r];
             for (int i = 0; i < SIZE; ++i) {
-                weightFromLeft[r] += (3 - i) * line[i];
-                weightFromRight[r] += i * line[i];
-                sum[r] += line[i];
-                const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(line[i]) * 16777619u);
-                h ^= static_cast<std::int64_t>(product);
+                w.fromLeft += (3 - i) * line[i];
+                w.fromRight += i * line[i];
+                w.sum += line[i];
+                w.key ^= keyPart(line[i]);
                 if (i + 1 < SIZE && nibble(row, i) == nibble(row, i + 1)) pair[r] = true;
             }
-            hash[r] = h;
-            up[r] = spread(left[r]);
-            down[r] = spread(right[r]);
+            LineMove& m = moves[r];
+            m.left = pack(shifted(line));
+            const Row back = pack(shifted({line[3], line[2], line[1], line[0]}));
+            m.right = static_cast<Row>((nibble(back, 0) << 12) | (nibble(back, 1) << 8) | (nibble(back, 2) << 4) |
+                                       nibble(back, 3));
         }
-    }
-
-    // A row's four nibbles as a column: nibble i goes to row i of column 0.
-    static Board spread(Row row) {
-        Board b = 0;
-        for (int i = 0; i < SIZE; ++i) b |= static_cast<Board>(nibble(row, i)) << (16 * i);
-        return b;
+        // The keys of shifted rows need every row's own key first.
+        for (LineMove& m : moves) {
+            const auto r = static_cast<std::size_t>(&m - moves.data());
+            m.keyLeft = weights[r].key ^ weights[m.left].key;
+            m.keyRight = weights[r].key ^ weights[m.right].key;
+        }
+        double total = 0;
+        for (int e = 1; e <= kCells; ++e) {
+            for (double p : kProbabilities) total += p;
+            totals[e] = total;
+        }
     }
 
     static std::array<int, SIZE> shifted(std::array<int, SIZE> line) {
@@ -70,7 +96,7 @@ struct Tables {
     static Row pack(const std::array<int, SIZE>& line) {
         Row row = 0;
         for (int i = 0; i < SIZE; ++i) {
-            // Two 32768s would make 65536; such boards never reach the tables' users.
+            // Two 32768s would make 65536; bestDirection keeps boards that could get there away.
             const int e = line[i] == 0 ? 0 : std::min(kNibbleMax, std::countr_zero(static_cast<unsigned>(line[i])));
             row = static_cast<Row>(row | (e << (4 * i)));
         }
@@ -97,201 +123,272 @@ Board transpose(Board x) {
     return b1 | (b2 >> 24) | (b3 << 24);
 }
 
-Board shiftRows(Board b, const std::array<Row, 65536>& table) {
-    Board out = 0;
-    for (int y = 0; y < SIZE; ++y) out |= static_cast<Board>(table[rowAt(b, y)]) << (16 * y);
-    return out;
+// A row's four nibbles as column 0: nibble i goes to row i.
+Board spread(Row row) {
+    const Board r = row;
+    return (r & 0xF) | ((r & 0xF0) << 12) | ((r & 0xF00) << 24) | ((r & 0xF000) << 36);
 }
 
-// Column x read top down as a 16-bit row.
-Row columnAt(Board b, int x) {
-    const Board c = (b >> (4 * x)) & 0x000F000F000F000FULL;
-    return static_cast<Row>(c | (c >> 12) | (c >> 24) | (c >> 36));
+// One bit (the lowest of the nibble) per empty cell.
+Board emptyCells(Board b) { return ~(b | (b >> 1) | (b >> 2) | (b >> 3)) & kLowNibbles; }
+
+bool hasPair(const Tables& t, Board b) {
+    const Board columns = transpose(b);
+    for (int y = 0; y < SIZE; ++y)
+        if (t.pair[rowAt(b, y)] || t.pair[rowAt(columns, y)]) return true;
+    return false;
 }
 
-Board shiftColumns(Board b, const std::array<Board, 65536>& table) {
-    Board out = 0;
-    for (int x = 0; x < SIZE; ++x) out |= table[columnAt(b, x)] << (4 * x);
-    return out;
-}
-
-Board shiftWith(const Tables& t, Board b, int direction) {
-    switch (direction) {
-    case DirUp: return shiftColumns(b, t.up);
-    case DirDown: return shiftColumns(b, t.down);
-    case DirLeft: return shiftRows(b, t.left);
-    default: return shiftRows(b, t.right);
-    }
-}
-
-std::int64_t hashWith(const Tables& t, Board b) {
-    std::int64_t key = 2166136261LL;
-    for (int y = 0; y < SIZE; ++y) key ^= t.hash[rowAt(b, y)];
+std::uint32_t keyOf(const Tables& t, Board b) {
+    std::uint32_t key = 0;
+    for (int y = 0; y < SIZE; ++y) key ^= t.weights[rowAt(b, y)].key;
     return key;
 }
 
-constexpr double kProbabilities[2] = {0.9, 0.1};
-constexpr int kNewExponents[2] = {1, 2}; // tiles 2 and 4
-
-// The cache of one chance node: value-only keys, as the reference keeps them. A node holds at
-// most 15 empty cells x 2 values x 4 directions entries; each search level has one table,
-// emptied in O(1) by moving to a new generation.
-class NodeCache {
-public:
-    void reset() { ++generation_; }
-    double* find(std::int64_t key) {
-        for (std::size_t i = slot(key);; i = (i + 1) & kMask) {
-            Slot& s = slots_[i];
-            if (s.generation != generation_) return nullptr;
-            if (s.key == key) return &s.value;
+Board shiftWith(const Tables& t, Board b, int direction) {
+    Board out = 0;
+    if (direction == DirLeft || direction == DirRight) {
+        for (int y = 0; y < SIZE; ++y) {
+            const LineMove& m = t.moves[rowAt(b, y)];
+            out |= static_cast<Board>(direction == DirLeft ? m.left : m.right) << (16 * y);
+        }
+    } else {
+        const Board columns = transpose(b);
+        for (int x = 0; x < SIZE; ++x) {
+            const LineMove& m = t.moves[rowAt(columns, x)];
+            out |= spread(direction == DirUp ? m.left : m.right) << (4 * x);
         }
     }
-    void insert(std::int64_t key, double value) {
-        std::size_t i = slot(key);
-        while (slots_[i].generation == generation_) i = (i + 1) & kMask;
-        slots_[i] = {key, value, generation_};
-    }
-
-private:
-    static constexpr std::size_t kSlots = 256;
-    static constexpr std::size_t kMask = kSlots - 1;
-    struct Slot {
-        std::int64_t key = 0;
-        double value = 0;
-        std::uint64_t generation = 0;
-    };
-    static std::size_t slot(std::int64_t key) {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 56);
-    }
-    std::array<Slot, kSlots> slots_{};
-    std::uint64_t generation_ = 0;
-};
-
-// Chance nodes already valued in this decision. A chance node's value depends on its board and
-// depth alone (it starts its own cache), so remembering it changes no result.
-class Transpositions {
-public:
-    void reset() { ++generation_; }
-    const double* find(Board b, int depth) const {
-        const Slot& s = slots_[slot(b, depth)];
-        return s.generation == generation_ && s.board == b && s.depth == depth ? &s.value : nullptr;
-    }
-    // Direct-mapped: a newer node takes the slot of an older one.
-    void insert(Board b, int depth, double value) { slots_[slot(b, depth)] = {b, value, generation_, depth}; }
-
-private:
-    static constexpr int kBits = 12;
-    struct Slot {
-        Board board = 0;
-        double value = 0;
-        std::uint64_t generation = 0;
-        int depth = 0;
-    };
-    static std::size_t slot(Board b, int depth) {
-        return static_cast<std::size_t>(
-            ((b ^ static_cast<Board>(depth) * 0xD6E8FEB86659FD93ULL) * 0x9E3779B97F4A7C15ULL) >> (64 - kBits));
-    }
-    std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kBits);
-    std::uint64_t generation_ = 0;
-};
-
-// The two corner sums of the heuristic, so a new tile's effect is one multiply each.
-struct CornerSums {
-    std::int32_t s0 = 0, s1 = 0;
-};
-CornerSums cornerSums(Board b) {
-    const Tables& t = tables();
-    CornerSums c;
-    for (int y = 0; y < SIZE; ++y) {
-        const Row row = rowAt(b, y);
-        c.s0 += t.weightFromLeft[row] - y * t.sum[row];
-        c.s1 += t.weightFromRight[row] - y * t.sum[row];
-    }
-    return c;
+    return out;
 }
 
-class Search {
-public:
-    Search() : t_(tables()) {}
-    void startDecision() { seen_.reset(); }
-
-    double computerMove(Board b, int depth) {
-        if (depth == 1) return lastChance(b);
-        if (const double* known = seen_.find(b, depth)) return *known;
-        NodeCache& cache = caches_[static_cast<std::size_t>(depth)];
-        cache.reset();
-        double sum = 0;
-        double total = 0;
-        for (int cell = 0; cell < SIZE * SIZE; ++cell) {
-            if ((b >> (4 * cell)) & 0xF) continue;
-            for (int i = 0; i < 2; ++i) {
-                const Board next = b | (static_cast<Board>(kNewExponents[i]) << (4 * cell));
-                sum += playerMove(next, depth - 1, cache) * kProbabilities[i];
-                total += kProbabilities[i];
-            }
+// A new tile's weights in the heuristic's two corner sums, for a 2 and a 4 in each cell. Sums of
+// small integers, so in double they are exact and round nowhere.
+struct CellWeights {
+    double corner0[2]; // (3 - x - y) * tile
+    double corner1[2]; // (x - y) * tile
+};
+constexpr std::array<CellWeights, kCells> kCellWeights = [] {
+    std::array<CellWeights, kCells> w{};
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int x = cell % SIZE;
+        const int y = cell / SIZE;
+        for (int i = 0; i < 2; ++i) {
+            w[static_cast<std::size_t>(cell)].corner0[i] = (3 - x - y) * kNewValues[i];
+            w[static_cast<std::size_t>(cell)].corner1[i] = (x - y) * kNewValues[i];
         }
-        const double value = total > 0 ? sum / total : 0;
-        seen_.insert(b, depth, value);
-        return value;
+    }
+    return w;
+}();
+
+// One chance node of the search: a new tile (2 or 4) in each empty cell, and for each such child
+// the player's four moves. The reference keys the moves' results by tile values alone and
+// searches only the first board of each key in the node; this finds those boards in the same
+// order and remembers which key each move of each child had, so the values can be combined
+// later in the reference's order and every sum rounds as it does there.
+class ChanceNode {
+public:
+    static constexpr std::uint8_t kNoMove = kMaxKeys; // a move that changes nothing
+
+    ChanceNode(const Tables& t, Board b) : t_(t) {
+        const Board transposed = transpose(b);
+        for (int k = 0; k < SIZE; ++k) {
+            rows_[k] = rowAt(b, k);
+            columns_[k] = rowAt(transposed, k);
+            key_ ^= t.weights[rows_[k]].key;
+        }
+        moved_[DirUp] = transpose(prepare<DirUp>());
+        moved_[DirRight] = prepare<DirRight>();
+        moved_[DirDown] = transpose(prepare<DirDown>());
+        moved_[DirLeft] = prepare<DirLeft>();
+
+        const std::uint32_t keyWithTwo = key_ ^ keyPart(kNewValues[0]);
+        const std::uint32_t keyWithFour = key_ ^ keyPart(kNewValues[1]);
+        for (Board empties = emptyCells(b); empties != 0; empties &= empties - 1) {
+            const int cell = std::countr_zero(empties) / 4;
+            const int x = cell % SIZE;
+            const int y = cell / SIZE;
+            addChild(static_cast<Row>(rows_[y] | (kNewExponents[0] << (4 * x))),
+                     static_cast<Row>(columns_[x] | (kNewExponents[0] << (4 * y))), x, y, keyWithTwo);
+            addChild(static_cast<Row>(rows_[y] | (kNewExponents[1] << (4 * x))),
+                     static_cast<Row>(columns_[x] | (kNewExponents[1] << (4 * y))), x, y, keyWithFour);
+        }
     }
 
-    double playerMove(Board b, int depth, NodeCache& cache) {
-        if (depth == 0) return FastSolver::isMovePossible(b) ? FastSolver::heuristic(b) : 0;
-        double best = 0;
-        for (int direction = 0; direction < 4; ++direction) {
-            const Board moved = shiftWith(t_, b, direction);
-            if (moved == b) continue;
-            const std::int64_t key = hashWith(t_, moved);
-            double value;
-            if (const double* hit = cache.find(key)) {
-                value = *hit;
-            } else {
-                value = computerMove(moved, depth - 1);
-                cache.insert(key, value);
-            }
-            best = std::max(best, value);
+    // The boards to search, one per key, in the reference's order.
+    int boardCount() const { return keyCount_; }
+    const Board* boards() const { return boards_.data(); }
+
+    // The node's value from the searched boards' values; values[kNoMove] must be 0.
+    double combine(const double* values) const {
+        double sum = 0;
+        for (int c = 0; c < children_; c += 2) {
+            sum += bestOf(values, c) * kProbabilities[0];
+            sum += bestOf(values, c + 1) * kProbabilities[1];
         }
-        return best;
+        return children_ > 0 ? sum / t_.totals[static_cast<std::size_t>(children_ / 2)] : 0;
     }
 
 private:
-    // The chance node above the leaves, in the same order and arithmetic as the general one:
-    // each leaf's heuristic comes from the parent's corner sums plus the new tile.
-    double lastChance(Board b) {
-        static constexpr int kTileValues[2] = {2, 4};
-        const CornerSums c = cornerSums(b);
-        int empties = 0;
-        for (int cell = 0; cell < SIZE * SIZE; ++cell) empties += ((b >> (4 * cell)) & 0xF) == 0;
-        double sum = 0;
-        double total = 0;
-        for (int cell = 0; cell < SIZE * SIZE; ++cell) {
-            if ((b >> (4 * cell)) & 0xF) continue;
-            const int x = cell % SIZE;
-            const int y = cell / SIZE;
-            for (int i = 0; i < 2; ++i) {
-                double leaf;
-                if (empties == 1 &&
-                    !FastSolver::isMovePossible(b | (static_cast<Board>(kNewExponents[i]) << (4 * cell)))) {
-                    leaf = 0;
-                } else {
-                    const int v = kTileValues[i];
-                    leaf = std::max(std::abs(c.s0 + (3 - x - y) * v), std::abs(c.s1 + (x - y) * v));
-                }
-                sum += leaf * kProbabilities[i];
-                total += kProbabilities[i];
-            }
+    static constexpr bool vertical(int d) { return d == DirUp || d == DirDown; }
+    static constexpr bool towardStart(int d) { return d == DirUp || d == DirLeft; }
+
+    // What shifting toward D does to every line; a child differs from its parent in one line.
+    // Returns the shifted lines as rows (columns come back transposed).
+    template <int D>
+    Board prepare() {
+        Board moved = 0;
+        std::uint32_t keyChange = 0;
+        unsigned changed = 0;
+        for (int k = 0; k < SIZE; ++k) {
+            const Row line = vertical(D) ? columns_[k] : rows_[k];
+            const LineMove& m = t_.moves[line];
+            const Row after = towardStart(D) ? m.left : m.right;
+            moved |= static_cast<Board>(after) << (16 * k);
+            keyChange ^= towardStart(D) ? m.keyLeft : m.keyRight;
+            changed |= static_cast<unsigned>(after != line) << k;
         }
-        return total > 0 ? sum / total : 0;
+        for (int k = 0; k < SIZE; ++k) {
+            const LineMove& m = t_.moves[vertical(D) ? columns_[k] : rows_[k]];
+            othersKey_[D][k] = keyChange ^ (towardStart(D) ? m.keyLeft : m.keyRight);
+            othersChange_[D][k] = (changed & ~(1u << k)) != 0;
+        }
+        return moved;
     }
 
-    static constexpr int kMaxDepth = 2 * 8; // chance-node depths 2d - 1 for search depths up to 8
+    void addChild(Row row, Row column, int x, int y, std::uint32_t childKey) {
+        const LineMove& rowMove = t_.moves[row];
+        const LineMove& columnMove = t_.moves[column];
+        std::array<std::uint8_t, 4>& slots = childSlots_[static_cast<std::size_t>(children_++)];
+        slots[DirUp] = slotFor<DirUp>(columnMove, column, x, childKey);
+        slots[DirRight] = slotFor<DirRight>(rowMove, row, y, childKey);
+        slots[DirDown] = slotFor<DirDown>(columnMove, column, x, childKey);
+        slots[DirLeft] = slotFor<DirLeft>(rowMove, row, y, childKey);
+    }
+
+    // The key slot of one child's move toward D; the child's tile is in line k, now `line`.
+    template <int D>
+    std::uint8_t slotFor(const LineMove& m, Row line, int k, std::uint32_t childKey) {
+        const Row after = towardStart(D) ? m.left : m.right;
+        // Whether the move changes anything decides only at the end, without a jump: it cannot
+        // be predicted from one child to the next. A move that changes nothing has its child's
+        // key, which the moves that merge nothing share, so it is mostly found below.
+        const bool changes = (after != line) | othersChange_[D][k]; // no short cut: no jump
+        const std::uint32_t movedKey = childKey ^ othersKey_[D][k] ^ (towardStart(D) ? m.keyLeft : m.keyRight);
+        // Open addressing over the few keys of this node; index_ holds slot + 1, 0 when free.
+        std::size_t h = (movedKey * 0x9E3779B1u) >> 24;
+        for (; index_[h] != 0; h = (h + 1) & 0xFF)
+            if (keys_[index_[h] - 1u] == movedKey) return changes ? static_cast<std::uint8_t>(index_[h] - 1u) : kNoMove;
+        if (!changes) return kNoMove;
+        const auto slot = static_cast<std::size_t>(keyCount_++);
+        index_[h] = static_cast<std::uint8_t>(slot + 1);
+        keys_[slot] = movedKey;
+        const Board all = moved_[D];
+        boards_[slot] = vertical(D) ? (all & ~(kColumnMask << (4 * k))) | (spread(after) << (4 * k))
+                                    : (all & ~(Board{0xFFFF} << (16 * k))) | (static_cast<Board>(after) << (16 * k));
+        return static_cast<std::uint8_t>(slot);
+    }
+
+    double bestOf(const double* values, int child) const {
+        const std::array<std::uint8_t, 4>& slots = childSlots_[static_cast<std::size_t>(child)];
+        return std::max(std::max(values[slots[0]], values[slots[1]]), std::max(values[slots[2]], values[slots[3]]));
+    }
+
     const Tables& t_;
-    std::array<NodeCache, kMaxDepth> caches_{};
-    Transpositions seen_;
+    std::array<Row, SIZE> rows_{};
+    std::array<Row, SIZE> columns_{};
+    std::uint32_t key_ = 0;
+    std::array<Board, 4> moved_{};                               // the whole board shifted, per direction
+    std::array<std::array<std::uint32_t, SIZE>, 4> othersKey_{}; // the key change of the other lines
+    std::array<std::array<bool, SIZE>, 4> othersChange_{};       // whether any other line moves
+    std::array<std::uint8_t, 256> index_{};
+    std::array<std::uint32_t, kMaxKeys> keys_;
+    std::array<Board, kMaxKeys> boards_;
+    int keyCount_ = 0;
+    std::array<std::array<std::uint8_t, 4>, kMaxChildren> childSlots_;
+    int children_ = 0;
+};
+
+// The expectimax of the reference, node for node, on packed boards.
+class Search {
+public:
+    explicit Search(const Tables& t) : t_(t) {}
+
+    double chance(Board b, int depth) {
+        std::array<double, kMaxKeys + 1> values;
+        if (depth <= 1) {
+            lastChances(&b, values.data(), 1);
+            return values[0];
+        }
+        const ChanceNode node(t_, b);
+        if (depth == 3) {
+            lastChances(node.boards(), values.data(), node.boardCount());
+        } else {
+            for (int s = 0; s < node.boardCount(); ++s)
+                values[static_cast<std::size_t>(s)] = chance(node.boards()[s], depth - 2);
+        }
+        values[ChanceNode::kNoMove] = 0;
+        return node.combine(values.data());
+    }
+
+private:
+    // The chance nodes just above the leaves. A leaf's heuristic is the parent's corner sums plus
+    // the new tile, so each leaf is a multiply and an add; the sums keep the reference's order.
+    void lastChances(const Board* boards, double* values, int count) const {
+        for (int n = 0; n < count; ++n) {
+            const Board b = boards[n];
+            std::int32_t s0 = 0; // weights 3 - x - y
+            std::int32_t s1 = 0; // weights x - y
+            for (int y = 0; y < SIZE; ++y) {
+                const LineWeights& w = t_.weights[rowAt(b, y)];
+                s0 += w.fromLeft - y * w.sum;
+                s1 += w.fromRight - y * w.sum;
+            }
+            const Board empties = emptyCells(b);
+            if (empties == 0) {
+                values[n] = 0;
+                continue;
+            }
+            if ((empties & (empties - 1)) == 0) {
+                values[n] = lastCell(b, std::countr_zero(empties), s0, s1);
+                continue;
+            }
+            double sum = 0;
+            int emptyCount = 0;
+            const double corner0 = s0;
+            const double corner1 = s1;
+            for (Board e = empties; e != 0; e &= e - 1) {
+                const CellWeights& w = kCellWeights[static_cast<std::size_t>(std::countr_zero(e) / 4)];
+                const double two = std::max(std::fabs(corner0 + w.corner0[0]), std::fabs(corner1 + w.corner1[0]));
+                const double four = std::max(std::fabs(corner0 + w.corner0[1]), std::fabs(corner1 + w.corner1[1]));
+                sum += two * kProbabilities[0];
+                sum += four * kProbabilities[1];
+                ++emptyCount;
+            }
+            values[n] = sum / t_.totals[static_cast<std::size_t>(emptyCount)];
+        }
+    }
+
+    // A node with one empty cell: its leaves are full boards, worth nothing once no move is left.
+    double lastCell(Board b, int shiftBits, std::int32_t s0, std::int32_t s1) const {
+        const int cell = shiftBits / 4;
+        const int x = cell % SIZE;
+        const int y = cell / SIZE;
+        double sum = 0;
+        for (int i = 0; i < 2; ++i) {
+            const int v = kNewValues[i];
+            int leaf = std::max(std::abs(s0 + (3 - x - y) * v), std::abs(s1 + (x - y) * v));
+            if (!hasPair(t_, b | (static_cast<Board>(kNewExponents[i]) << shiftBits))) leaf = 0;
+            sum += leaf * kProbabilities[i];
+        }
+        return sum / t_.totals[1];
+    }
+
+    const Tables& t_;
 };
 } // namespace
 
-void FastSolver::warmUp() { bestDirection(Grid{}, 1); }
+void FastSolver::warmUp() { tables(); }
 
 std::optional<Board> FastSolver::pack(const Grid& grid) {
     Board b = 0;
@@ -315,45 +412,42 @@ Grid FastSolver::unpack(Board b) {
 
 Board FastSolver::shift(Board b, int direction) { return shiftWith(tables(), b, direction); }
 
-bool FastSolver::isMovePossible(Board b) {
-    // An empty nibble anywhere.
-    Board t = b | (b >> 1);
-    t |= t >> 2;
-    if ((t & 0x1111111111111111ULL) != 0x1111111111111111ULL) return true;
-    const Tables& tab = tables();
-    const Board columns = transpose(b);
-    for (int y = 0; y < SIZE; ++y)
-        if (tab.pair[rowAt(b, y)] || tab.pair[rowAt(columns, y)]) return true;
-    return false;
-}
+bool FastSolver::isMovePossible(Board b) { return emptyCells(b) != 0 || hasPair(tables(), b); }
 
 int FastSolver::heuristic(Board b) {
     const Tables& t = tables();
     std::int32_t corner0 = 0; // weights 3 - x - y
     std::int32_t corner1 = 0; // weights x - y
     for (int y = 0; y < SIZE; ++y) {
-        const Row row = rowAt(b, y);
-        corner0 += t.weightFromLeft[row] - y * t.sum[row];
-        corner1 += t.weightFromRight[row] - y * t.sum[row];
+        const LineWeights& w = t.weights[rowAt(b, y)];
+        corner0 += w.fromLeft - y * w.sum;
+        corner1 += w.fromRight - y * w.sum;
     }
     return std::max(std::abs(corner0), std::abs(corner1));
 }
 
-std::int64_t FastSolver::calcHash(Board b) { return hashWith(tables(), b); }
+std::int64_t FastSolver::calcHash(Board b) {
+    return kKeySeed ^ static_cast<std::int64_t>(static_cast<std::int32_t>(keyOf(tables(), b)));
+}
+
+double FastSolver::chanceValue(Board board, int depth) { return Search(tables()).chance(board, depth); }
 
 std::optional<int> FastSolver::bestDirection(const Grid& grid, int depth) {
-    if (depth < 1 || depth > 8) return std::nullopt;
+    if (depth < 1) return std::nullopt;
     const std::optional<Board> packed = pack(grid);
-    if (!packed) return reference::bestDirection(grid, depth);
-    static thread_local Search search;
-    search.startDecision();
+    // Two 32768s merging would need a fifth bit; the search adds at most a 4 per level, so only
+    // boards whose tiles sum that close to 65536 could get there. The reference takes those.
+    int tileSum = 0;
+    for (const auto& column : grid)
+        for (int v : column) tileSum += v;
+    if (!packed || tileSum + 4 * depth >= 65536) return reference::bestDirection(grid, depth);
     const Board b = *packed;
     std::optional<int> best;
     double bestScore = 0;
     for (int direction = 0; direction < 4; ++direction) {
         const Board moved = shift(b, direction);
         if (moved == b) continue;
-        const double score = search.computerMove(moved, 2 * depth - 1);
+        const double score = chanceValue(moved, 2 * depth - 1);
         if (bestScore <= score) {
             bestScore = score;
             best = direction;

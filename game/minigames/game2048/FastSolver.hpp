@@ -14,10 +14,11 @@ class FastSolver {
 public:
     using Board = std::uint64_t;
 
-    // Boards holding a tile of 32768 or more do not fit the nibbles; they go to the reference.
+    // Boards holding a tile of 32768 or more do not fit the nibbles, nor do boards whose search
+    // could merge two 32768s; they go to the reference.
     static std::optional<int> bestDirection(const Grid& grid, int depth);
 
-    // Builds the shift tables ahead of play, so the first decision costs no more than the rest.
+    // Builds the tables ahead of play, so the first decision costs no more than the rest.
     static void warmUp();
 
     static std::optional<Board> pack(const Grid& grid);
@@ -26,6 +27,10 @@ public:
     static bool isMovePossible(Board board);
     static int heuristic(Board board);
     static std::int64_t calcHash(Board board);
+    // The expected value of a board before its new tile, bit for bit the reference's
+    // computerMove, for the odd depths the search uses (2 x search depth - 1) and boards whose
+    // search stays below 65536.
+    static double chanceValue(Board board, int depth);
 };
 
 } // namespace game::game2048

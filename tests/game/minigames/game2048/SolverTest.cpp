@@ -83,10 +83,29 @@ TEST(Game2048Solver, FastAndReferenceChooseAlikeOnAFixedSet) {
     }
 }
 
+TEST(Game2048Solver, FastChanceValuesEqualTheReferenceBitForBit) {
+    // Equal directions could hide a different rounding; the values themselves must be the same.
+    // A board with a single empty cell after the move reaches the leaves that end the game.
+    std::vector<Grid> boards = test::reachableBoards(40, 77);
+    boards.push_back(fromRows({{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 0}}}));
+    for (const Grid& g : boards)
+        for (int depth : {1, 3, 5}) {
+            if (depth == 5 && filledCells(g) < 8) continue; // the reference is slow on open boards
+            const auto packed = FastSolver::pack(g);
+            ASSERT_TRUE(packed);
+            EXPECT_EQ(FastSolver::chanceValue(*packed, depth), reference::computerMove(g, depth)) << depth;
+        }
+}
+
 TEST(Game2048Solver, BoardsBeyondTheNibblesFallBackToTheReference) {
     const Grid big = fromRows({{{32768, 16384, 0, 0}, {2, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
     EXPECT_FALSE(FastSolver::pack(big));
     EXPECT_EQ(FastSolver::bestDirection(big, 1), reference::bestDirection(big, 1));
+    // Every tile fits, but two moves make 65536: the search must not run on nibbles.
+    const Grid many =
+        fromRows({{{16384, 16384, 16384, 16384}, {16384, 2, 0, 0}, {8192, 64, 4, 32}, {0, 64, 0, 16384}}});
+    ASSERT_TRUE(FastSolver::pack(many));
+    EXPECT_EQ(FastSolver::bestDirection(many, 2), reference::bestDirection(many, 2));
 }
 
 } // namespace
