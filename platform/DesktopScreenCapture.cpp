@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
 #include "platform/GlWindow.hpp"
@@ -39,7 +40,8 @@ void DesktopScreenCapture::saveWaiting(eng::World& world) {
         waiting_.clear();
         return;
     }
-    const eng::Vec2 screen = backend_.screenSize();
+    // The size this frame was laid out for; a window resized during it has its new size already.
+    const eng::Vec2 screen = world.input().screenSize();
     for (const Request& r : waiting_) {
         const int width = static_cast<int>(screen.x) * r.scale, height = static_cast<int>(screen.y) * r.scale;
         GLint largest = 0;
@@ -82,7 +84,8 @@ void DesktopScreenCapture::saveWaiting(eng::World& world) {
         glDeleteRenderbuffers(1, &depth);
         glDeleteRenderbuffers(1, &colour);
         glDeleteFramebuffers(1, &fbo);
-        glViewport(0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        const eng::Vec2 window = backend_.screenSize();
+        glViewport(0, 0, static_cast<int>(window.x), static_cast<int>(window.y));
     }
     waiting_.clear();
 }
