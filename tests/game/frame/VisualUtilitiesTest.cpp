@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/services/ScreenCapture.hpp"
 #include "engine/ui/UiLabel.hpp"
+#include "game/frame/AnimatedUVs.hpp"
 #include "game/frame/ExtensionMethods.hpp"
 #include "game/frame/Fps.hpp"
 #include "game/frame/ScrollingUv.hpp"
@@ -180,6 +181,25 @@ TEST(CullFixer, CullsWithAWideViewAndDrawsWithTheCamerasOwn) {
 TEST(CaptureScreenShots, NamesEachFrameWithFourDigits) {
     EXPECT_EQ(captureScreenShots::FileName("ScreenshotFolder", 7), "ScreenshotFolder/0007 shot.png");
     EXPECT_EQ(captureScreenShots::FileName("f", 12345), "f/12345 shot.png");
+}
+
+// The offset follows the time since the start, so copies made at different moments (the
+// runner's river on every bridge slice) flow as one.
+TEST(AnimatedUVs, CopiesMadeLaterFlowInStep) {
+    eng::test::TestWorld w;
+    auto water = [&] {
+        eng::Object& o = w->createObject("Water");
+        auto& r = o.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>());
+        o.addComponent<AnimatedUVs>().scrollSpeed = 0.25f;
+        return &r;
+    };
+    eng::MeshRenderer* first = water();
+    w.step(60);
+    eng::MeshRenderer* later = water();
+    w.step(30);
+    EXPECT_NEAR(first->material.textureOffset.x, 0.25f * w->time().time(), 1e-4f);
+    EXPECT_FLOAT_EQ(later->material.textureOffset.x, first->material.textureOffset.x);
+    EXPECT_FLOAT_EQ(first->material.textureOffset.y, 0);
 }
 
 TEST(ScrollingUv, ScrollsAnEnabledRendererOnly) {
