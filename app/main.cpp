@@ -37,6 +37,7 @@
 #include "game/minigames/game2048/AutoPlay.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "platform/DesktopBackend.hpp"
+#include "platform/DesktopScreenCapture.hpp"
 #include "platform/audio/SdlAudioOutput.hpp"
 
 namespace {
@@ -340,6 +341,10 @@ int main(int argc, char** argv) {
                             "); a second copy of the game would not be noticed.");
     }
     if (desktop) desktop->attach(world);
+    // The screenshot keys' window switch and large pictures (see takeScreenShot).
+    std::shared_ptr<platform::DesktopScreenCapture> screenCapture;
+    if (desktop && desktop->renderer()) screenCapture = std::make_shared<platform::DesktopScreenCapture>(*desktop);
+    if (screenCapture) world.provide<eng::ScreenCapture>(screenCapture);
     if (script) world.setInputScript(script);
 
     // Sound: the device closes before the World (and its mixer) goes. It opens right after the
@@ -389,6 +394,7 @@ int main(int argc, char** argv) {
             requestFinalScreenshot(frame);
             const auto started = Clock::now();
             world.runFrame(step);
+            if (screenCapture) screenCapture->saveWaiting(world);
             if (inputs) inputs->observe(world.input());
             if (recorder) recorder->drain();
             if (o.bench) frameTimes.add(Clock::now() - started);
@@ -402,6 +408,7 @@ int main(int argc, char** argv) {
             const float delta = frame == 0 ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
             last = now;
             world.runFrame(delta);
+            if (screenCapture) screenCapture->saveWaiting(world);
             if (inputs) inputs->observe(world.input());
             if (recorder) recorder->drain();
             desktop->present();

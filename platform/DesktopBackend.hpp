@@ -64,6 +64,7 @@ public:
 
     Mode mode() const { return mode_; }
     GlRenderer* renderer() { return renderer_.get(); }
+    GlWindow* window() { return window_.get(); }
     Typesetter& text() { return *text_; }
     // Drawn over everything, after the UI overlay (tests, the developer overlay).
     std::vector<const eng::UiDrawList*> extraUi;

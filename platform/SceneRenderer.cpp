@@ -295,7 +295,7 @@ void SceneRenderer::renderCamera(eng::World& world, eng::Camera& camera, Vec2 sc
     }
 
     const Mat4 viewProjection = camera.projectionMatrix(screen) * camera.viewMatrix();
-    const eng::Frustum frustum(viewProjection);
+    const eng::Frustum frustum(camera.cullingMatrix(screen));
     const Vec3 eye = camera.transform().position(), forward = camera.transform().forward();
     const bool orthographic = camera.projection == eng::Camera::Projection::Orthographic;
     // Pixels per world unit at distance 1 (perspective) or anywhere (orthographic).

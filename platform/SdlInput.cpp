@@ -144,6 +144,7 @@ void SdlInput::handle(const SDL_Event& e, eng::Input& input, eng::Vec2 window, e
 
 void SdlInput::finishFrame(eng::Input& input) {
     eng::Vec2 direction{0};
+    float tilt = 0;
     for (const auto& entry : controllers_) {
         SDL_GameController* c = entry.second;
         auto axis = [c](SDL_GameControllerAxis a) {
@@ -156,8 +157,11 @@ void SdlInput::finishFrame(eng::Input& input) {
         if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP)) d.y = 1;
         if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) d.y = -1;
         if (glm::length(d) > glm::length(direction)) direction = d;
+        // A desktop has no accelerometer: the right stick stands in for tilting the device sideways.
+        if (const float x = axis(SDL_CONTROLLER_AXIS_RIGHTX); std::abs(x) > std::abs(tilt)) tilt = x;
     }
     input.setGamepadDirection(direction);
+    input.setAcceleration({tilt, 0, 0});
 }
 
 } // namespace platform

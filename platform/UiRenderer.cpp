@@ -174,7 +174,7 @@ void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTextur
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
                  indices_.data(), GL_STREAM_DRAW);
     shader_.use();
-    glUniform2f(shader_.uniform("uScreen"), screen.x, screen.y);
+    glUniform2f(shader_.uniform("uScreen"), screen.x / pixelScale, screen.y / pixelScale);
     glUniform1i(shader_.uniform("uImage"), 0);
     glUniform1i(shader_.uniform("uGlyphs"), 1);
     glActiveTexture(GL_TEXTURE1);
@@ -189,10 +189,11 @@ void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTextur
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures_.white());
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            const int x0 = static_cast<int>(std::floor(b.clip.x)),
-                      x1 = static_cast<int>(std::ceil(b.clip.x + b.clip.w));
-            const int y0 = static_cast<int>(std::floor(b.clip.y)),
-                      y1 = static_cast<int>(std::ceil(b.clip.y + b.clip.h));
+            const float k = pixelScale;
+            const int x0 = static_cast<int>(std::floor(b.clip.x * k)),
+                      x1 = static_cast<int>(std::ceil((b.clip.x + b.clip.w) * k));
+            const int y0 = static_cast<int>(std::floor(b.clip.y * k)),
+                      y1 = static_cast<int>(std::ceil((b.clip.y + b.clip.h) * k));
             glScissor(x0, static_cast<int>(screen.y) - y1, x1 - x0, y1 - y0);
         } else {
             glDisable(GL_SCISSOR_TEST);

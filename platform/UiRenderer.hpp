@@ -31,6 +31,9 @@ public:
     // list's atlas, or from fallbackAtlas when the list names none.
     void draw(const eng::UiDrawList& list, eng::Vec2 screenSize, GlyphTexture& glyphs, std::uint64_t frame,
               const eng::SpriteAtlas* fallbackAtlas = nullptr);
+    // Draw lists are laid out in screen pixels; a picture taken larger than the screen draws them
+    // this many times larger.
+    float pixelScale = 1;
 
     struct Vertex {
         float position[2];

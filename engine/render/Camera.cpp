@@ -34,6 +34,15 @@ Mat4 Camera::projectionMatrix(Vec2 screen, float nearDistance, float farDistance
     return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), a, nearPlane, farPlane);
 }
 
+Mat4 Camera::cullingMatrix(Vec2 screen) const {
+    if (projection == Projection::Orthographic || cullingFieldOfView <= 0)
+        return projectionMatrix(screen) * viewMatrix();
+    const float nearPlane = std::max(nearClip, 1e-4f);
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(cullingFieldOfView, 1.0f, 179.0f)), aspect(screen), nearPlane,
+                                 std::max(farClip, nearPlane + 1e-3f)) *
+           viewMatrix();
+}
+
 Vec4 Camera::pixelRect(Vec2 screen) const {
     const float x0 = std::clamp(viewport.x, 0.0f, 1.0f), y0 = std::clamp(viewport.y, 0.0f, 1.0f);
     const float x1 = std::clamp(viewport.x + viewport.w, 0.0f, 1.0f),

@@ -25,8 +25,9 @@ public:
     };
 
     Projection projection = Projection::Perspective;
-    float fieldOfView = 60;     // vertical, degrees
-    float orthographicSize = 5; // half the visible height, world units
+    float fieldOfView = 60;       // vertical, degrees
+    float cullingFieldOfView = 0; // 0: the same as fieldOfView; wider keeps what is near the edges from being culled
+    float orthographicSize = 5;   // half the visible height, world units
     float nearClip = 0.3f;
     float farClip = 1000;
     float depth = 0; // lower draws first; ties in creation order
@@ -40,6 +41,9 @@ public:
     Mat4 projectionMatrix(Vec2 screenSize) const { return projectionMatrix(screenSize, nearClip, farClip); }
     // The same projection cut to other clip distances (a shadowed slice of the view, say).
     Mat4 projectionMatrix(Vec2 screenSize, float nearPlane, float farPlane) const;
+    // The view-projection the renderer culls against: the view's own, its field of view widened
+    // to cullingFieldOfView when that is set (perspective cameras only).
+    Mat4 cullingMatrix(Vec2 screenSize) const;
     // The viewport in window pixels: x, y of the bottom-left corner, then width and height.
     Vec4 pixelRect(Vec2 screenSize) const;
     float aspect(Vec2 screenSize) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/MeshBuilder.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace game {
 
@@ -83,7 +84,7 @@ RunnerModels::MeshPtr RunnerModels::RoadSlice(Land land, float length) {
 RunnerModels::MeshPtr RunnerModels::BridgeSlice(float length) {
     MeshBuilder b;
     const float h = length * 0.5f;
-    b.slab({-24, -2.5f, -h}, {48, 0.3f, length}, course::kWater);
+    b.slab({-24, -2.5f, -h}, {48, 0.3f, length}, course::kWater); // under the ripples, closing the seams
     b.slab({-4.2f, -0.3f, -h}, {8.4f, 0.3f, length}, course::kLightWood);
     for (float z = -h; z < h; z += 1.0f) b.slab({-4.2f, 0, z}, {8.4f, 0.01f, 0.06f}, course::kWood);
     for (float side : {-1.0f, 1.0f}) {
@@ -95,6 +96,26 @@ RunnerModels::MeshPtr RunnerModels::BridgeSlice(float length) {
         b.slab({side > 0 ? 16.0f : -30.0f, -0.4f, -h}, {14, 0.4f, length}, course::kGrass);
     }
     return courseMesh(b);
+}
+
+RunnerModels::MeshPtr RunnerModels::RiverSurface(float length) {
+    MeshBuilder b;
+    b.plane({48, length}, {1, 1, 1, 1}, {.position = {0, -2.18f, 0}});
+    return courseMesh(b);
+}
+
+std::shared_ptr<eng::Texture> RunnerModels::RiverRipples() {
+    constexpr int kSide = 32;
+    auto t = std::make_shared<eng::Texture>(kSide, kSide, course::kWater);
+    const Color crest = Color::rgb(0x7CC4EE);
+    // Two wavy crests across the tile, running along z, so a flow along x shows.
+    for (int y = 0; y < kSide; ++y)
+        for (int crestAt : {6, 22}) {
+            const int x = crestAt + static_cast<int>(std::lround(2.5 * std::sin(y * 2 * 3.14159265 / kSide)));
+            t->setPixel(x, y, crest);
+            t->setPixel(x + 1, y, crest);
+        }
+    return t;
 }
 
 RunnerModels::MeshPtr RunnerModels::House(Color walls, Color roof) {

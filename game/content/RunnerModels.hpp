@@ -5,7 +5,8 @@
 
 namespace eng {
 class Mesh;
-}
+class Texture;
+} // namespace eng
 
 namespace game {
 
@@ -20,8 +21,12 @@ public:
     // A stretch of road `length` long centred on the origin: the lanes, their verges and the
     // ground out to the sides.
     static MeshPtr RoadSlice(Land land, float length);
-    // A plank bridge over a river, `length` long.
+    // A plank bridge over a river, `length` long; the water's surface is RiverSurface, drawn
+    // apart so its ripples can flow.
     static MeshPtr BridgeSlice(float length);
+    static MeshPtr RiverSurface(float length);
+    // The river's ripples, one tile of them (4 x 4 units is a good size).
+    static std::shared_ptr<eng::Texture> RiverRipples();
 
     // Roadside things, their fronts facing the road when turned by the caller.
     static MeshPtr House(eng::Color walls, eng::Color roof);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/World.hpp"
+#include "engine/services/ScreenCapture.hpp"
 
 namespace game {
 
@@ -13,14 +14,21 @@ void takeScreenShot::onCreate() { bind("TakeOne", &takeScreenShot::TakeOne); }
 
 void takeScreenShot::onUpdate() {
     const eng::Input& input = world().input();
-    if (input.keyDown(eng::Key::G)) TakeOne();
+    if (input.keyDown(eng::Key::G)) TakeLarge();
     if (input.keyDown(eng::Key::S) && !takeScreenShots) {
         takeScreenShots = true;
         invokeRepeating("TakeOne", 2, 1);
     }
 }
 
-void takeScreenShot::TakeOne() {
+void takeScreenShot::TakeOne() { capture(1); }
+
+void takeScreenShot::TakeLarge() { capture(kLargeScale); }
+
+void takeScreenShot::capture(int scale) {
+    eng::ScreenCapture* screen = world().service<eng::ScreenCapture>();
+    if (screen) screen->setWindowed(kPhoneWidth, kPhoneHeight);
+    // The size this frame was laid out for: a new window size arrives with the next frame.
     const eng::Vec2 size = world().input().screenSize();
     resolution = std::to_string(static_cast<int>(size.x)) + "X" + std::to_string(static_cast<int>(size.y));
     const int number = world().prefs().getInt("number", 0);
@@ -30,7 +38,10 @@ void takeScreenShot::TakeOne() {
         std::filesystem::create_directories(screenshotFolder, ec);
         file = std::filesystem::path(screenshotFolder) / file;
     }
-    world().requestScreenshot(file.string());
+    if (screen)
+        screen->capture(file.string(), scale);
+    else
+        world().requestScreenshot(file.string());
     world().prefs().setInt("number", number + 1);
 }
 

@@ -5,12 +5,11 @@
 
 namespace game {
 
-// Store screenshots on a key: G takes one now; S starts a series, one a second from 2 seconds
-// after the press, and later presses start no second series. Files are named
-// "ScreenShot-<width>X<height>-<N>.png" with N counted in the save under "number".
-//
-// A phone build would switch to a 640x1136 portrait screen and capture at three times its size;
-// the desktop captures the window as it is, and names the file by that size.
+// Store pictures on a key. G switches the window to a 640x1136 phone screen and saves a picture
+// at three times the screen's size; S starts a series at the screen's own size, one a second from
+// 2 seconds after the press (later presses start no second series). Files are named
+// "ScreenShot-<width>X<height>-<N>.png" by the screen's size as the press finds it, with N counted
+// in the save under "number". Without a window (headless) the frame is saved as drawn.
 class takeScreenShot : public eng::Clonable<takeScreenShot> {
 public:
     static std::string screenshotFolder; // set by the program; empty: the working folder
@@ -18,9 +17,16 @@ public:
     bool takeScreenShots = false; // a series is running
     std::string resolution;
 
+    static constexpr int kPhoneWidth = 640, kPhoneHeight = 1136;
+    static constexpr int kLargeScale = 3;
+
     void onCreate() override;
     void onUpdate() override;
-    void TakeOne();
+    void TakeOne();   // at the screen's size
+    void TakeLarge(); // at three times the screen's size
+
+private:
+    void capture(int scale);
 };
 
 } // namespace game

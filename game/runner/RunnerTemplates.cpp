@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/content/RunnerModels.hpp"
+#include "game/frame/AnimatedUVs.hpp"
 #include "game/runner/BridgeController.hpp"
 #include "game/runner/CoinRandomActivation.hpp"
 #include "game/runner/ColliderWindow.hpp"
@@ -64,12 +65,22 @@ Object& roadPiece(World& world, const std::string& name, Land land, int dressing
     auto& enabler = piece.addComponent<RandomObjectEnabler>();
     const MeshPtr slice =
         bridge ? RunnerModels::BridgeSlice(kSliceLength) : RunnerModels::RoadSlice(land, kSliceLength);
+    const auto ripples = bridge ? RunnerModels::RiverRipples() : nullptr;
     const Color walls[] = {Color::rgb(0xFCEFD9), Color::rgb(0xF7D6C4), Color::rgb(0xD9ECF2), Color::rgb(0xFFF1B8)};
     const Color roofs[] = {Color::rgb(0xE4622F), Color::rgb(0x2A9D8F), Color::rgb(0x4A90C8), Color::rgb(0x9B6FD1)};
     for (int i = 0; i < 6; ++i) {
         const float z = -kPieceLength * 0.5f + kSliceLength * (static_cast<float>(i) + 0.5f);
         Object& s = look(world, piece, slice, {0, 0, z}, 0, "Slice");
-        if (bridge) continue;
+        if (bridge) {
+            // The river flows across under the planks, the same on every slice and piece.
+            Object& river = world.createObject("River", &s);
+            eng::Material water;
+            water.texture = ripples;
+            water.textureScale = {12, kSliceLength / 4};
+            river.addComponent<eng::MeshRenderer>(RunnerModels::RiverSurface(kSliceLength), water).castShadows = false;
+            river.addComponent<AnimatedUVs>().scrollSpeed = 0.25f;
+            continue;
+        }
         for (float side : {-1.0f, 1.0f}) {
             const int k = i * 2 + (side > 0 ? 1 : 0) + dressing;
             Object* thing = nullptr;

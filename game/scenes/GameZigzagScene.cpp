@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
@@ -142,10 +143,22 @@ eng::Object& buildCar(eng::World& world, SynthBank& sounds) {
         .roundedBox({0.5f, 0.26f, 0.5f}, 0.08f, eng::Color::rgb(0xBFE3F2), {{0, 0.56f, -0.08f}})
         .sphere(0.07f, palette::gold, {{0.2f, 0.32f, 0.48f}})
         .sphere(0.07f, palette::gold, {{-0.2f, 0.32f, 0.48f}});
-    for (float x : {-0.33f, 0.33f})
-        for (float z : {-0.3f, 0.3f})
-            body.cylinder(0.13f, 0.1f, eng::Color::rgb(0x2B211C), {{x, 0.16f, z}, {0, 0, 90}});
     car.addComponent<eng::MeshRenderer>(body.buildShared(), staging::lit({1, 1, 1, 1}));
+    // Each wheel is its own object, so it can roll about its axle (its local x); the hub's cross
+    // shows the turning.
+    const auto wheelMesh = eng::MeshBuilder()
+                               .cylinder(0.13f, 0.1f, eng::Color::rgb(0x2B211C), {{0, 0, 0}, {0, 0, 90}})
+                               .box({0.12f, 0.17f, 0.04f}, eng::Color::rgb(0xD9D4CC))
+                               .box({0.12f, 0.04f, 0.17f}, eng::Color::rgb(0xD9D4CC))
+                               .buildShared();
+    std::vector<eng::Ref<eng::Object>> wheels;
+    for (float x : {-0.33f, 0.33f})
+        for (float z : {-0.3f, 0.3f}) {
+            eng::Object& wheel = world.createObject("Wheel", &car);
+            wheel.transform().localPosition = {x, 0.16f, z};
+            wheel.addComponent<eng::MeshRenderer>(wheelMesh, staging::lit({1, 1, 1, 1}));
+            wheels.emplace_back(&wheel);
+        }
     auto& box = car.addComponent<eng::BoxCollider>();
     box.isTrigger = true;
     box.size = {0.4f, 0.5f, 0.5f};
@@ -154,6 +167,7 @@ eng::Object& buildCar(eng::World& world, SynthBank& sounds) {
     player.speed = kDrivingSpeed;
     player.turnSpeed = 14; // a quick swing rather than a snap
     player.soundTurn = {sounds.clip("whoosh")};
+    player.wheels = std::move(wheels);
     eng::Object& crash = sparkleTemplate(world, "Crash", palette::primary, 30);
     crash.setTag("PLayerCrash");
     crash.getComponent<ZIRRemoveAfterTime>()->removeAfter = 30;

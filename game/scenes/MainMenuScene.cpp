@@ -21,6 +21,7 @@
 #include "game/dog/PlayerInfo.hpp"
 #include "game/frame/UILoading.hpp"
 #include "game/frame/UISetting.hpp"
+#include "game/frame/rotateCameraOnAcceleration.hpp"
 #include "game/frame/takeScreenShot.hpp"
 #include "game/scenes/DogShopPanel.hpp"
 #include "game/scenes/LoadingPanel.hpp"
@@ -39,7 +40,13 @@ using eng::Vec3;
 // A corner of the house seen from the front: the dogs stand on the right, the menu card
 // covers the left.
 void buildRoom(eng::World& world) {
-    staging::camera(world, "MenuCamera", {.position = {0.2f, 1.75f, -3.7f}, .lookAt = Vec3{0.2f, 0.7f, 0.8f}});
+    eng::Camera& camera =
+        staging::camera(world, "MenuCamera", {.position = {0.2f, 1.75f, -3.7f}, .lookAt = Vec3{0.2f, 0.7f, 0.8f}});
+    // Tilting the device (or holding an arrow key) swings the view slowly around the dogs.
+    eng::Object& tilt = world.createObject("CameraTilt");
+    tilt.transform().localPosition = {0.2f, 0.7f, 0.8f};
+    tilt.addComponent<rotateCameraOnAcceleration>();
+    camera.object().setParent(&tilt, true);
     staging::sun(world);
 
     staging::piece(world, "Floor", HouseModels::WoodFloor({9, 6}), {.at = {0, 0, 0.5f}});

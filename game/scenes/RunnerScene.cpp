@@ -18,6 +18,7 @@
 #include "game/content/Style.hpp"
 #include "game/dog/PlayerInfo.hpp"
 #include "game/frame/ObjectPoolManager.hpp"
+#include "game/frame/cullFixer.hpp"
 #include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/AnimalContainer.hpp"
 #include "game/runner/CurveController.hpp"
@@ -151,6 +152,9 @@ void buildCameraAndLight(World& world) {
     camera.clear = eng::Camera::Clear::Sky;
     camera.sky.top = Color::rgb(0x6FB7EC);
     camera.sky.bottom = Color::rgb(0xFFF1DC);
+    // Culls with a wide view, so what is about to come in at the screen's edges as the course
+    // bends is drawn already.
+    cam.addComponent<cullFixer>();
 
     Object& sun = world.createObject("Sun");
     sun.transform().setLocalEulerAngles({50, -30, 0});

@@ -29,7 +29,8 @@ bool SdlAudioOutput::start(eng::AudioMixer& mixer, bool mute, eng::Log& log) {
     }
     std::string reason;
     if (open(reason)) {
-        log.info("Audio: " + driver_ + " device, " + std::to_string(eng::kAudioOutputRate) + " Hz stereo.");
+        log.info("Audio: " + driver_ + " device, " + std::to_string(eng::kAudioOutputRate) + " Hz stereo, " +
+                 std::to_string(bufferFrames_) + "-frame buffer.");
         return true;
     }
     log.warning("Audio: no sound device could be opened (" + reason + "); continuing without sound.");
@@ -54,7 +55,7 @@ bool SdlAudioOutput::open(std::string& reason) {
     want.freq = eng::kAudioOutputRate;
     want.format = AUDIO_F32SYS;
     want.channels = eng::kAudioOutputChannels;
-    want.samples = 256; // about 5 ms: a press is heard well within 30 ms (docs/benchmarks.md)
+    want.samples = static_cast<Uint16>(wantedFrames_);
     want.callback = pull;
     want.userdata = renderer_.get();
     SDL_AudioSpec have{};
@@ -67,6 +68,7 @@ bool SdlAudioOutput::open(std::string& reason) {
     }
     const char* name = SDL_GetCurrentAudioDriver();
     driver_ = name ? name : "unknown";
+    bufferFrames_ = have.samples;
     renderer_->setPulledByDevice(true);
     SDL_PauseAudioDevice(device_, 0);
     return true;
@@ -76,6 +78,7 @@ void SdlAudioOutput::close() {
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_); // returns once the callback has finished for good
         device_ = 0;
+        bufferFrames_ = 0;
     }
     if (renderer_) renderer_->setPulledByDevice(false);
     if (subsystem_) {

@@ -17,7 +17,11 @@ namespace platform {
 // by the frame time, so sounds still start, end and report their time.
 class SdlAudioOutput {
 public:
-    SdlAudioOutput() = default;
+    // Frames a device buffer holds: 128 is 2.7 ms at 48 kHz, small enough that a piano key is
+    // heard within 30 ms of the finger (docs/benchmarks.md, "Sound in time").
+    static constexpr int kDefaultBufferFrames = 128;
+
+    explicit SdlAudioOutput(int bufferFrames = kDefaultBufferFrames) : wantedFrames_(bufferFrames) {}
     ~SdlAudioOutput();
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -30,12 +34,16 @@ public:
     bool deviceOpen() const { return device_ != 0; }
     // The SDL driver in use ("pulseaudio", "alsa", "dummy", ...), empty when none is open.
     const std::string& driver() const { return driver_; }
+    // The buffer the open device really pulls, in frames (0 when none is open).
+    int bufferFrames() const { return bufferFrames_; }
 
 private:
     bool open(std::string& reason);
     void close();
 
     std::shared_ptr<eng::AudioRenderer> renderer_;
+    int wantedFrames_;
+    int bufferFrames_ = 0;
     std::uint32_t device_ = 0;
     std::string driver_;
     bool subsystem_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioMixer.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Gui.hpp"
 #include "game/content/Style.hpp"
@@ -110,6 +111,7 @@ void PianoTouchScript::strike(int key) {
     if (other) other->volume = NoteOffVol;
     if (voice) voice->play();
     playedSound[at(key)] = true;
+    struck_ = true;
 }
 
 void PianoTouchScript::damp(int key) {
@@ -180,6 +182,10 @@ void PianoTouchScript::PlayTouches(std::span<const eng::Touch> touches, float sc
         playedSound[at(i)] = false;
         if (!sustain) damp(i);
     }
+    // A struck note goes to the sound device now, not after the frame has been drawn: on a
+    // software rasteriser the drawing alone can take longer than a player forgives.
+    if (struck_) eng::AudioMixer::of(world()).flush();
+    struck_ = false;
 }
 
 void PianoTouchScript::onLateUpdate() {

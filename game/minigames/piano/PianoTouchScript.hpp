@@ -105,6 +105,7 @@ private:
     void dragSlider();
 
     bool draggingSlider_ = false;
+    bool struck_ = false; // a key was struck by the touches being played
 };
 
 } // namespace game

@@ -39,6 +39,8 @@ void ZIRPlayer::onUpdate() {
     t.setLocalEulerAngles(euler);
     const eng::Vec3 heading{std::sin(glm::radians(euler.y)), 0, std::cos(glm::radians(euler.y))};
     t.localPosition += heading * (speed * dt);
+    for (const auto& wheel : wheels)
+        eng::ifLive(wheel, [dt](eng::Object& w) { w.transform().rotate({kWheelDegreesPerSecond * dt, 0, 0}); });
 }
 
 void ZIRPlayer::SetTurn(float heading) {

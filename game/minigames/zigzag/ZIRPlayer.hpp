@@ -15,10 +15,11 @@ class AudioSource;
 namespace game {
 
 // The vehicle: drives forward on its own, swings toward the heading it is given and leans into
-// the turn. Answers SetTurn, SetRestartposition, Die and Victory by name.
+// the turn; its wheels roll while it drives. Answers SetTurn, SetRestartposition, Die and Victory by name.
 class ZIRPlayer : public eng::Clonable<ZIRPlayer>, public ZIRCallable {
 public:
     static constexpr float kSnapDegrees = 5;
+    static constexpr float kWheelDegreesPerSecond = 500; // about each wheel's axle, its local x
 
     eng::Ref<eng::Object> gameController;
     float speed = 0.1f;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioMixer.hpp"
 #include "engine/input/InputScript.hpp"
 #include "game/frame/GameSaveManager.hpp"
 #include "game/minigames/piano/PianoTouchScript.hpp"
@@ -96,6 +98,22 @@ TEST_F(PianoScene, ReStrikingAKeyAlternatesItsVoices) {
     EXPECT_FLOAT_EQ(voice(2, 5).volume, piano->Vol2);
     EXPECT_FLOAT_EQ(voice(1, 5).volume, piano->NoteOffVol) << "the previous voice is damped";
     EXPECT_EQ(piano->note[5], 1);
+}
+
+// A struck key is handed to the sound device at once, from the update: the frame's end comes
+// only after the draw.
+TEST_F(PianoScene, AStruckKeyReachesTheDeviceBeforeTheFrameEnds) {
+    auto renderer = eng::AudioMixer::of(w.world()).renderer();
+    renderer->setPulledByDevice(true);
+    std::vector<float> buffer(2 * 1024);
+    auto sounds = [&] {
+        renderer->render(buffer.data(), 1024); // as the device's thread pulls
+        return std::any_of(buffer.begin(), buffer.end(), [](float v) { return v != 0; });
+    };
+    EXPECT_FALSE(sounds());
+    play({touchOn(20, eng::TouchPhase::Began)});
+    EXPECT_TRUE(sounds());
+    renderer->setPulledByDevice(false);
 }
 
 TEST_F(PianoScene, ASlidingFingerStrikesEachKeyOnce) {

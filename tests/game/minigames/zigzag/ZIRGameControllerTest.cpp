@@ -163,6 +163,34 @@ TEST(Zigzag, TheCarSwingsToItsHeadingAndSnapsTheLastDegrees) {
     EXPECT_NEAR(b.z, a.z, 1e-3);
 }
 
+// The wheels roll at 500 degrees a second about their axles while the car drives, and stand
+// still while the game waits and once the car is wrecked.
+TEST(Zigzag, TheWheelsRollOnlyWhileTheCarDrives) {
+    Zigzag z;
+    ZIRGameController& g = z.game();
+    const auto& wheels = z.car().getComponent<ZIRPlayer>()->wheels;
+    ASSERT_EQ(wheels.size(), 4u);
+    eng::Object& wheel = *wheels[0].get();
+    EXPECT_EQ(wheel.parent(), &z.car());
+    auto angleAfter = [&](int frames) {
+        const eng::Quat before = wheel.transform().localRotation;
+        z.w.step(frames);
+        const eng::Quat r = glm::inverse(before) * wheel.transform().localRotation;
+        return glm::degrees(glm::angle(r)) * (glm::axis(r).x < 0 ? -1.0f : 1.0f);
+    };
+    EXPECT_NEAR(angleAfter(10), 0, 1e-3) << "waiting on the start panel";
+    g.Unpause();
+    z.w.step();
+    EXPECT_NEAR(angleAfter(6), 500 * 6 / 60.0f, 0.5f) << "rolling about the axle (local x)";
+    g.Pause();
+    z.w.step();
+    EXPECT_NEAR(angleAfter(10), 0, 1e-3) << "paused";
+    g.Unpause();
+    z.w.step();
+    z.car().getComponent<ZIRPlayer>()->Die(0);
+    EXPECT_NEAR(angleAfter(10), 0, 1e-3) << "wrecked";
+}
+
 // A pickup calls ChangeScore on the controller by name and goes after its touches; an edge
 // calls Die on the car; anything not tagged as the car passes through.
 TEST(Zigzag, TouchablesCallByNameAndCountDown) {
