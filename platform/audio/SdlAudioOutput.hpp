@@ -17,9 +17,10 @@ namespace platform {
 // by the frame time, so sounds still start, end and report their time.
 class SdlAudioOutput {
 public:
-    // Frames a device buffer holds: 128 is 2.7 ms at 48 kHz, small enough that a piano key is
-    // heard within 30 ms of the finger (docs/benchmarks.md, "Sound in time").
-    static constexpr int kDefaultBufferFrames = 128;
+    // Frames a device buffer holds: 256 is 5.3 ms at 48 kHz. A piano key is heard within 30 ms of
+    // the finger with it (docs/benchmarks.md, "Sound in time"); 128 would save 5 ms more, but
+    // leaves the mixer 2.7 ms to be scheduled on two cores the software rasteriser keeps busy.
+    static constexpr int kDefaultBufferFrames = 256;
 
     explicit SdlAudioOutput(int bufferFrames = kDefaultBufferFrames) : wantedFrames_(bufferFrames) {}
     ~SdlAudioOutput();
