@@ -197,7 +197,7 @@ void MainMenuScreens::showMissions() {
     SetUpRunnerMissions(prefs);
     std::size_t line = 0;
     for (const RunnerMission& m : kRunnerMissions) {
-        if (m.target == 0 || line >= missionLines.size()) continue;
+        if (line >= missionLines.size()) break;
         const std::size_t i = line++;
         const int left = prefs.getInt(m.counter, 0);
         const bool done = prefs.getInt(m.flag, 0) == 2 || left <= 0;
@@ -218,6 +218,7 @@ void MainMenuScreens::openLink(const std::string& url) {
 // ---- worlds
 
 void MainMenuScreens::SelectWorld(const std::string& num) {
+    const int before = GameData::CurrentStartWorld;
     if (num.find('1') != std::string::npos) {
         GameData::CurrentStartWorld = 0;
         world().log().info("mountain");
@@ -225,6 +226,9 @@ void MainMenuScreens::SelectWorld(const std::string& num) {
         GameData::CurrentStartWorld = 1;
         world().log().info("subway");
     }
+    // The road behind the menu becomes the chosen one.
+    if (GameData::CurrentStartWorld != before)
+        eng::ifLive(GameController::Static, [](GameController& g) { g.LayStartRoad(); });
     showMainMenu();
 }
 

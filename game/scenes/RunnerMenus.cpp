@@ -164,12 +164,11 @@ void buildMissions(Object& root, MainMenuScreens& menus) {
     eng::UiPanel& card = cardDialog(root, "Missions", {340, 60, 600, 600}, "Missions");
     float y = 84;
     for (const RunnerMission& m : kRunnerMissions) {
-        if (m.target == 0) continue;
         const std::string name(m.flag);
         label(card.object(), "Mission" + name, {50, y, 360, 44}, std::string(m.goal), TextRole::Body);
         menus.missionLines.emplace_back(
             &label(card.object(), "MissionLeft" + name, {400, y, 150, 44}, "", TextRole::Body, eng::TextAlign::Right));
-        y += 48;
+        y += 46;
     }
     menuButton(card.object(), menus, "CloseMission", {200, 526, 200, 56}, "Close", ButtonKind::Secondary);
     menus.missionsParent = card.object().parent();
