@@ -104,7 +104,7 @@ RunnerModels::MeshPtr RunnerModels::NarrowSlice(float length) {
     b.slab({-3.2f, -0.3f, -h}, {6.4f, 0.3f, length}, course::kPavement);
     // Cobbles in rows, a darker worn track down each of the three lanes.
     for (float z = -h; z < h; z += 0.8f) b.slab({-3.2f, 0, z}, {6.4f, 0.004f, 0.05f}, course::kPavementJoint);
-    for (float x : {-2.0f, 0.0f, 2.0f}) b.slab({x - 0.45f, 0, -h}, {0.9f, 0.006f, length}, course::kDirt);
+    for (float x : {-2.0f, 0.0f, 2.0f}) b.slab({x - 0.4f, 0, -h}, {0.8f, 0.006f, length}, Color::rgb(0xD2B994));
     for (float side : {-1.0f, 1.0f}) {
         // Low garden walls with hedges on top, close on both sides.
         b.slab({side > 0 ? 3.2f : -3.75f, -0.3f, -h}, {0.55f, 1.2f, length}, Color::rgb(0xC9B8A6));
@@ -350,14 +350,14 @@ RunnerModels::MeshPtr RunnerModels::Trench() {
 RunnerModels::MeshPtr RunnerModels::Rocket() {
     MeshBuilder b;
     constexpr float kY = 1.4f;
-    b.capsule(0.28f, 1.9f, course::kRed, {.position = {0, kY, 0.2f}, .rotation = {90, 0, 0}});
+    b.capsule(0.36f, 2.0f, course::kRed, {.position = {0, kY, 0.25f}, .rotation = {90, 0, 0}});
     for (float z : {-0.2f, 0.5f})
-        b.cylinder(0.3f, 0.12f, course::kWhite, {.position = {0, kY, z}, .rotation = {90, 0, 0}});
-    b.cone(0.27f, 0.55f, course::kWhite, {.position = {0, kY, -0.95f}, .rotation = {-90, 0, 0}});
-    for (float a : {0.0f, 90.0f, 180.0f, 270.0f})
-        b.box({0.05f, 0.42f, 0.5f}, course::kGold, {.position = {0, kY, 0.95f}, .rotation = {0, 0, a}});
-    b.cone(0.22f, 0.7f, Color::rgb(0xFFC94A), {.position = {0, kY, 1.45f}, .rotation = {90, 0, 0}});
-    b.cone(0.12f, 0.45f, Color::rgb(0xFFF4E0), {.position = {0, kY, 1.35f}, .rotation = {90, 0, 0}});
+        b.cylinder(0.38f, 0.14f, course::kWhite, {.position = {0, kY, z}, .rotation = {90, 0, 0}});
+    b.cone(0.36f, 0.7f, course::kGold, {.position = {0, kY, -0.95f}, .rotation = {-90, 0, 0}});
+    for (float a : {45.0f, 135.0f})
+        b.box({0.06f, 1.3f, 0.55f}, course::kBlue, {.position = {0, kY, 1.0f}, .rotation = {0, 0, a}});
+    b.cone(0.26f, 0.8f, Color::rgb(0xFFC94A), {.position = {0, kY, 1.6f}, .rotation = {90, 0, 0}});
+    b.cone(0.14f, 0.5f, Color::rgb(0xFFF4E0), {.position = {0, kY, 1.45f}, .rotation = {90, 0, 0}});
     return courseMesh(b);
 }
 

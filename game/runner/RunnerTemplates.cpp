@@ -357,12 +357,13 @@ RunnerTemplates::RunnerTemplates(World& world) {
             &roadPiece(world, "Pf_RoadFarm_" + std::string(1, static_cast<char>('A' + i)), Land::Farm, i));
     farmPieces.emplace_back(&roadPiece(world, "Pf_RoadFarm_Bridge", Land::Farm, 0, true));
 
-    // The narrow road of start world 1: the same course every time. Rockets come at the dog
-    // down lanes left open before them, since they fly back towards it while in view.
+    // The narrow road of start world 1: the same course every time. The rockets fly back at the
+    // dog from the moment they are in view, so the outer lanes of the piece before them are open.
     using L = Lane;
     narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Start", 0, {{L::CoinRow, 1, 12}}));
     narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Hurdles", 1,
                                            {{L::CoinRow, 1, -24},
+                                            {L::Ramp, 2, -28},
                                             {L::Hurdle, 0, -10},
                                             {L::Hurdle, 1, -10},
                                             {L::Pot, 2, 0},
@@ -382,10 +383,9 @@ RunnerTemplates::RunnerTemplates(World& world) {
                                             {L::Pot, 2, 16},
                                             {L::Hurdle, 1, 24}}));
     narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Bus", 0,
-                                           {{L::Ramp, 0, -28},
+                                           {{L::CoinRow, 0, -26},
                                             {L::BlockerBus, 1, -26},
                                             {L::CoinRow, 2, -26},
-                                            {L::Trench, 2, -8},
                                             {L::Hurdle, 1, 10},
                                             {L::Empty, 0, 2, "JumpMode"}}));
     narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Rockets", 1,
