@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/LinkOpener.hpp"
+#include "engine/services/ShareSheet.hpp"
 #include "engine/ui/UiLabel.hpp"
 #include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/GameController.hpp"
@@ -166,7 +167,10 @@ void MainMenuScreens::OnButtunClick(const std::string& ButtonName) {
         openLink("market://details?id=" + std::string(kAppPackageId));
     } else if (ButtonName == "More") {
         openLink(MoreAppsUrl);
-    } else if (ButtonName == "Share" || ButtonName == "Pause" || ButtonName == "NoGiveUp" || ButtonName == "GiveUp" ||
+    } else if (ButtonName == "Share") {
+        share();
+        click = false;
+    } else if (ButtonName == "Pause" || ButtonName == "NoGiveUp" || ButtonName == "GiveUp" ||
                ButtonName == "PlayAgain" || ButtonName == "VideoContinue" || ButtonName == "CloseContinuePanel") {
         hud(ButtonName); // the in-run actions are the HUD's; it plays their sounds
         click = false;
@@ -204,6 +208,17 @@ void MainMenuScreens::showMissions() {
         eng::ifLive(missionLines[i],
                     [&](eng::UiLabel& l) { l.text = done ? "Done" : std::to_string(left) + " to go"; });
     }
+}
+
+std::string MainMenuScreens::ShareText() {
+    return "I find a cool Runner Gameo, the link is market://details?id=" + std::string(kAppPackageId) +
+           " . Wish play with you.Come join me! ";
+}
+
+void MainMenuScreens::share() {
+    const std::string text = ShareText();
+    eng::ShareSheet* sheet = world().service<eng::ShareSheet>();
+    if (!sheet || !sheet->share("Share to Friends", text, "Share via...")) world().log().info("Share: " + text);
 }
 
 void MainMenuScreens::openLink(const std::string& url) {

@@ -470,6 +470,10 @@ TEST(RunnerShare, TheTextNamesTheStoreLink) {
     EXPECT_EQ(Ace_IngameUiControl::ShareText(),
               "I find a cool Runner Game, the link is market://details?id=com.petgame.doghouse . Wish play with "
               "you.Come join me! ");
+    EXPECT_EQ(MainMenuScreens::ShareText(),
+              "I find a cool Runner Gameo, the link is market://details?id=com.petgame.doghouse . Wish play with "
+              "you.Come join me! ")
+        << "the menu's own wording";
 }
 
 } // namespace
