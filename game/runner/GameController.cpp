@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/dog/PlayerInfo.hpp"
@@ -20,6 +21,15 @@ namespace game {
 eng::Ref<GameController> GameController::Static;
 
 namespace {
+// The run data lives for the run of the app; a fresh world (a test's) starts from its defaults.
+const eng::StaticReset resetRunData{[] {
+    GameData::Sound_state = GameData::Music_state = true;
+    GameData::Coin_relive = 50;
+    GameData::CurrentScenePlayer = 0;
+    GameData::PlayAgain = GameData::is_game_show = false;
+    GameData::CurrentStartWorld = 0;
+}};
+
 // Stored counts are read back only within what the game can produce.
 int storedCount(eng::Prefs& prefs, const char* key, int fallback, int max) {
     const int v = prefs.getInt(key, fallback);

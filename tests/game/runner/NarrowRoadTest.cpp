@@ -107,6 +107,17 @@ TEST(RunnerNarrowRoad, APieceLaidDuringAFlightComesBare) {
     EXPECT_EQ(piece->findChild("Obstacles"), nullptr);
 }
 
+// On a first run the swipes are taught on a clear road: the obstacles of the pieces laid so far
+// are taken up, the pieces stay.
+TEST(RunnerNarrowRoad, TheTutorialRunsOnAClearRoad) {
+    RunnerWorld r(false);
+    r.prefs().setInt("tutorials", 0);
+    runTheNarrowRoad(r);
+    EXPECT_EQ(MainMenuScreens::currentScreen, MenuScreens::Tutorials);
+    EXPECT_TRUE(r.w->findAllWithTag("Destroy").empty());
+    EXPECT_NE(r.w->find("Pf_Narrow_Hurdles"), nullptr);
+}
+
 // The narrow road plays as a course: 40 seconds of the autopilot (every crash continued) runs
 // past the obstacles of every piece, and nothing logs an error.
 TEST(RunnerNarrowRoad, FortySecondsOfRunning) {
