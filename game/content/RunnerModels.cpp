@@ -51,6 +51,7 @@ RunnerModels::MeshPtr courseMesh(const MeshBuilder& b) { return b.buildShared();
 } // namespace
 
 RunnerModels::MeshPtr RunnerModels::RoadSlice(Land land, float length) {
+    if (land == Land::Narrow) return NarrowSlice(length);
     MeshBuilder b;
     const float h = length * 0.5f;
     if (land == Land::Town) {
@@ -116,6 +117,23 @@ std::shared_ptr<eng::Texture> RunnerModels::RiverRipples() {
             t->setPixel(x + 1, y, crest);
         }
     return t;
+}
+
+RunnerModels::MeshPtr RunnerModels::NarrowSlice(float length) {
+    MeshBuilder b;
+    const float h = length * 0.5f;
+    b.slab({-3.2f, -0.3f, -h}, {6.4f, 0.3f, length}, course::kPavement);
+    // Cobbles in rows, a darker worn track down each of the three lanes.
+    for (float z = -h; z < h; z += 0.8f) b.slab({-3.2f, 0, z}, {6.4f, 0.004f, 0.05f}, course::kPavementJoint);
+    for (float x : {-2.0f, 0.0f, 2.0f}) b.slab({x - 0.4f, 0, -h}, {0.8f, 0.006f, length}, Color::rgb(0xD2B994));
+    for (float side : {-1.0f, 1.0f}) {
+        // Low garden walls with hedges on top, close on both sides.
+        b.slab({side > 0 ? 3.2f : -3.75f, -0.3f, -h}, {0.55f, 1.2f, length}, Color::rgb(0xC9B8A6));
+        b.slab({side > 0 ? 3.15f : -3.8f, 0.9f, -h}, {0.65f, 0.08f, length}, course::kCurb);
+        b.slab({side > 0 ? 3.3f : -3.85f, 0.98f, -h}, {0.55f, 0.5f, length}, course::kLeafDark);
+        b.slab({side > 0 ? 3.75f : -18.75f, -0.35f, -h}, {15, 0.4f, length}, course::kGrass);
+    }
+    return courseMesh(b);
 }
 
 RunnerModels::MeshPtr RunnerModels::House(Color walls, Color roof) {
@@ -347,6 +365,20 @@ RunnerModels::MeshPtr RunnerModels::Trench() {
             b.box({0.38f, 0.1f, 0.2f}, i % 2 ? course::kWhite : course::kOrange,
                   {.position = {-0.76f + 0.38f * static_cast<float>(i), 0.05f, z}});
     for (float x : {-0.85f, 0.85f}) b.cone(0.18f, 0.55f, course::kOrange, {.position = {x, 0.3f, -0.3f}});
+    return courseMesh(b);
+}
+
+RunnerModels::MeshPtr RunnerModels::Rocket() {
+    MeshBuilder b;
+    constexpr float kY = 1.4f;
+    b.capsule(0.36f, 2.0f, course::kRed, {.position = {0, kY, 0.25f}, .rotation = {90, 0, 0}});
+    for (float z : {-0.2f, 0.5f})
+        b.cylinder(0.38f, 0.14f, course::kWhite, {.position = {0, kY, z}, .rotation = {90, 0, 0}});
+    b.cone(0.36f, 0.7f, course::kGold, {.position = {0, kY, -0.95f}, .rotation = {-90, 0, 0}});
+    for (float a : {45.0f, 135.0f})
+        b.box({0.06f, 1.3f, 0.55f}, course::kBlue, {.position = {0, kY, 1.0f}, .rotation = {0, 0, a}});
+    b.cone(0.26f, 0.8f, Color::rgb(0xFFC94A), {.position = {0, kY, 1.6f}, .rotation = {90, 0, 0}});
+    b.cone(0.14f, 0.5f, Color::rgb(0xFFF4E0), {.position = {0, kY, 1.45f}, .rotation = {90, 0, 0}});
     return courseMesh(b);
 }
 

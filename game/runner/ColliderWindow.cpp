@@ -5,12 +5,14 @@
 #include "game/runner/ObstacleMoving.hpp"
 #include "game/runner/ObstacleMoving_Cart.hpp"
 #include "game/runner/PlayerController.hpp"
+#include "game/runner/RocketMoving.hpp"
 
 namespace game {
 
 void ColliderWindow::onStart() {
     always_ = object().getComponentInChildren<ObstacleMoving>(true) ||
-              object().getComponentInChildren<ObstacleMoving_Cart>(true);
+              object().getComponentInChildren<ObstacleMoving_Cart>(true) ||
+              object().getComponentInChildren<RocketMoving>(true);
     if (halfLength > 0) {
         from_ = -halfLength;
         to_ = halfLength;

@@ -6,7 +6,7 @@ namespace game {
 // On a road piece or an obstacle group: its colliders take part in physics only while it is near
 // the dog. Contacts and rays only ever matter there, and the collision module tests every trigger
 // against every collider, so the course far ahead and behind stays out of it. A group with moving
-// obstacles keeps its colliders: its cars come a long way towards the dog.
+// obstacles keeps its colliders: its cars and rockets come a long way towards the dog.
 class ColliderWindow : public eng::Clonable<ColliderWindow> {
 public:
     float ahead = 45;

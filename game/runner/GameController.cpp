@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/dog/PlayerInfo.hpp"
@@ -20,6 +21,15 @@ namespace game {
 eng::Ref<GameController> GameController::Static;
 
 namespace {
+// The run data lives for the run of the app; a fresh world (a test's) starts from its defaults.
+const eng::StaticReset resetRunData{[] {
+    GameData::Sound_state = GameData::Music_state = true;
+    GameData::Coin_relive = 50;
+    GameData::CurrentScenePlayer = 0;
+    GameData::PlayAgain = GameData::is_game_show = false;
+    GameData::CurrentStartWorld = 0;
+}};
+
 // Stored counts are read back only within what the game can produce.
 int storedCount(eng::Prefs& prefs, const char* key, int fallback, int max) {
     const int v = prefs.getInt(key, fallback);
@@ -44,6 +54,8 @@ void GameController::onDestroy() {
     // The run's speed-up ends with the run's scene, however it is left.
     world().time().setTimeScale(1);
 }
+
+void GameController::onStart() { LayStartRoad(); }
 
 void GameController::onEnable() { currentGameState = RunnerGameState::Ready; }
 
@@ -165,6 +177,33 @@ eng::Object* GameController::pickPiece(std::vector<eng::Ref<eng::Object>>& list,
     return list[static_cast<std::size_t>(i)].get();
 }
 
+bool GameController::onFixedCourse() const { return GameData::CurrentStartWorld == 1 && FixedCourse.size() >= 2; }
+
+eng::Object* GameController::fixedPiece(int n) const {
+    if (n <= 0) return FixedCourse.front().get();
+    const std::size_t cycle = FixedCourse.size() - 1;
+    return FixedCourse[1 + static_cast<std::size_t>(n - 1) % cycle].get();
+}
+
+void GameController::LayStartRoad() {
+    for (const auto& piece : startRoad_) eng::ifLive(piece, [](eng::Object& o) { o.world().destroy(o); });
+    startRoad_.clear();
+    for (int i = 0; i < 3; ++i) {
+        eng::Object* piece = nullptr;
+        if (onFixedCourse()) {
+            piece = fixedPiece(i);
+        } else if (!World1.empty()) {
+            piece = World1[static_cast<std::size_t>(i) % World1.size()].get();
+        }
+        if (!piece) continue;
+        eng::Object& copy = world().instantiate(*piece, {0, 0, 60.0f * static_cast<float>(i)}, eng::Quat(1, 0, 0, 0));
+        if (auto* ground = copy.getComponent<groundDestroyer>()) ground->canBeDestroyed = true;
+        startRoad_.emplace_back(&copy);
+    }
+    newWay_Index = 3;
+    lastObjPosition = {0, 0, 120};
+}
+
 void GameController::CreateNewWay() {
     eng::Object* dog = player.get();
     if (!dog) return;
@@ -172,7 +211,9 @@ void GameController::CreateNewWay() {
     const float n = static_cast<float>(newWay_Index);
     float z = StartWorldOffset + 60 * n;
     eng::Object* piece = nullptr;
-    if (currentWorld == 0 && !World1.empty()) {
+    if (onFixedCourse()) {
+        piece = fixedPiece(newWay_Index);
+    } else if (currentWorld == 0 && !World1.empty()) {
         z = StartWorldOffset + NewWayDistance * n;
         piece = pickPiece(World1, 0, static_cast<int>(World1.size()));
     } else if (currentWorld == 1 && !World2.empty()) {
@@ -191,6 +232,10 @@ void GameController::CreateNewWay() {
     eng::Object& copy = world().instantiate(*piece, lastObjPosition, eng::Quat(1, 0, 0, 0));
     CreatedObj = &copy;
     if (auto* ground = copy.getComponent<groundDestroyer>()) ground->canBeDestroyed = true;
+    // While no new obstacles may come (a flight), a piece that brings its own comes bare.
+    if (stopObsticalIns)
+        for (eng::Object* child : copy.children())
+            if (child->compareTag("Destroy")) world().destroy(*child);
     ++newWay_Index;
 }
 

@@ -55,8 +55,12 @@ public:
     eng::Ref<eng::Object> barrel, pot;
     // The course changes world every this many units run (0: never).
     float worldChangeDistance = 900;
+    // The narrow road of start world 1, in course order: the first piece is the bare start, the
+    // others follow it again and again, each with its own obstacles laid out by hand.
+    std::vector<eng::Ref<eng::Object>> FixedCourse;
 
     void onCreate() override;
+    void onStart() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -68,6 +72,8 @@ public:
     void ON_GAME_END();
     void ChangeWorld() { currentWorld = currentWorld == 0 ? 1 : 0; }
 
+    // Lays the first three road pieces of the chosen start world, in place of those laid before.
+    void LayStartRoad();
     void CreateNewWay();
     void GenerateObstacles();
     void GeneratePowerUps();
@@ -82,8 +88,11 @@ public:
 private:
     void stopTimers();
     eng::Object* pickPiece(std::vector<eng::Ref<eng::Object>>& list, int first, int endExclusive);
+    bool onFixedCourse() const;
+    eng::Object* fixedPiece(int n) const;
     void debris(const eng::Ref<eng::Object>& piece, bool& broken, eng::Ref<eng::Object>& last);
 
+    std::vector<eng::Ref<eng::Object>> startRoad_;
     eng::Event<>::Token flyCoinCleanup_ = 0;
     float nextWorldChange_ = 0;
     bool reportedBadIndex_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/services/LinkOpener.hpp"
+#include "engine/services/ShareSheet.hpp"
 #include "engine/ui/UiLabel.hpp"
 #include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/GameController.hpp"
@@ -166,7 +167,10 @@ void MainMenuScreens::OnButtunClick(const std::string& ButtonName) {
         openLink("market://details?id=" + std::string(kAppPackageId));
     } else if (ButtonName == "More") {
         openLink(MoreAppsUrl);
-    } else if (ButtonName == "Share" || ButtonName == "Pause" || ButtonName == "NoGiveUp" || ButtonName == "GiveUp" ||
+    } else if (ButtonName == "Share") {
+        share();
+        click = false;
+    } else if (ButtonName == "Pause" || ButtonName == "NoGiveUp" || ButtonName == "GiveUp" ||
                ButtonName == "PlayAgain" || ButtonName == "VideoContinue" || ButtonName == "CloseContinuePanel") {
         hud(ButtonName); // the in-run actions are the HUD's; it plays their sounds
         click = false;
@@ -197,13 +201,24 @@ void MainMenuScreens::showMissions() {
     SetUpRunnerMissions(prefs);
     std::size_t line = 0;
     for (const RunnerMission& m : kRunnerMissions) {
-        if (m.target == 0 || line >= missionLines.size()) continue;
+        if (line >= missionLines.size()) break;
         const std::size_t i = line++;
         const int left = prefs.getInt(m.counter, 0);
         const bool done = prefs.getInt(m.flag, 0) == 2 || left <= 0;
         eng::ifLive(missionLines[i],
                     [&](eng::UiLabel& l) { l.text = done ? "Done" : std::to_string(left) + " to go"; });
     }
+}
+
+std::string MainMenuScreens::ShareText() {
+    return "I find a cool Runner Gameo, the link is market://details?id=" + std::string(kAppPackageId) +
+           " . Wish play with you.Come join me! ";
+}
+
+void MainMenuScreens::share() {
+    const std::string text = ShareText();
+    eng::ShareSheet* sheet = world().service<eng::ShareSheet>();
+    if (!sheet || !sheet->share("Share to Friends", text, "Share via...")) world().log().info("Share: " + text);
 }
 
 void MainMenuScreens::openLink(const std::string& url) {
@@ -218,6 +233,7 @@ void MainMenuScreens::openLink(const std::string& url) {
 // ---- worlds
 
 void MainMenuScreens::SelectWorld(const std::string& num) {
+    const int before = GameData::CurrentStartWorld;
     if (num.find('1') != std::string::npos) {
         GameData::CurrentStartWorld = 0;
         world().log().info("mountain");
@@ -225,6 +241,9 @@ void MainMenuScreens::SelectWorld(const std::string& num) {
         GameData::CurrentStartWorld = 1;
         world().log().info("subway");
     }
+    // The road behind the menu becomes the chosen one.
+    if (GameData::CurrentStartWorld != before)
+        eng::ifLive(GameController::Static, [](GameController& g) { g.LayStartRoad(); });
     showMainMenu();
 }
 

@@ -43,6 +43,8 @@ public:
     void GameStart();
     void ReadyGo();
     void OnRespwan();
+    // What the menu's share button sends (its own wording, apart from the in-run one).
+    static std::string ShareText();
 
 private:
     void startRun();
@@ -51,6 +53,7 @@ private:
     void showMainMenu();
     void showMissions();
     void openLink(const std::string& url);
+    void share();
 };
 
 } // namespace game

@@ -11,7 +11,8 @@ namespace game {
 
 namespace {
 bool deadly(const eng::Object& o) {
-    return tagHas(o, "Obstacle") || o.compareTag("Car") || o.compareTag("Animals") || o.compareTag("NoRoad");
+    return tagHas(o, "Obstacle") || o.compareTag("Car") || o.compareTag("Animals") || o.compareTag("NoRoad") ||
+           o.compareTag("Attacker");
 }
 } // namespace
 

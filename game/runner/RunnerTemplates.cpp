@@ -21,6 +21,7 @@
 #include "game/runner/RandomObjectEnabler.hpp"
 #include "game/runner/RandomObstacles.hpp"
 #include "game/runner/RandomPowerUpSelect.hpp"
+#include "game/runner/RocketMoving.hpp"
 #include "game/runner/coinControl.hpp"
 #include "game/runner/groundDestroyer.hpp"
 
@@ -61,7 +62,7 @@ Object& roadPiece(World& world, const std::string& name, Land land, int dressing
     Object& piece = world.createTemplate(name);
     piece.addComponent<groundDestroyer>();
     piece.addComponent<ColliderWindow>().halfLength = kPieceLength * 0.5f;
-    box(piece, {8.4f, 1, kPieceLength}, {0, -0.5f, 0});
+    box(piece, {land == Land::Narrow ? 6.4f : 8.4f, 1, kPieceLength}, {0, -0.5f, 0});
     auto& enabler = piece.addComponent<RandomObjectEnabler>();
     const MeshPtr slice =
         bridge ? RunnerModels::BridgeSlice(kSliceLength) : RunnerModels::RoadSlice(land, kSliceLength);
@@ -84,7 +85,7 @@ Object& roadPiece(World& world, const std::string& name, Land land, int dressing
         for (float side : {-1.0f, 1.0f}) {
             const int k = i * 2 + (side > 0 ? 1 : 0) + dressing;
             Object* thing = nullptr;
-            if (land == Land::Town) {
+            if (land != Land::Farm) {
                 if (k % 3 == 0) {
                     thing = &world.createObject("House", &s);
                     thing->addComponent<eng::MeshRenderer>(RunnerModels::House(walls[k % 4], roofs[(k / 2) % 4]));
@@ -138,8 +139,9 @@ Object& roadPiece(World& world, const std::string& name, Land land, int dressing
     return piece;
 }
 
-Object& laneObject(World& world, const std::string& name, const char* tag) {
-    Object& o = world.createTemplate(name);
+// A lane object is a template of its own, or is built into a piece of the narrow road.
+Object& laneObject(World& world, const std::string& name, const char* tag, Object* parent = nullptr) {
+    Object& o = parent ? world.createObject(name, parent) : world.createTemplate(name);
     o.setTag(tag);
     return o;
 }
@@ -173,14 +175,166 @@ Object& group(World& world, const std::string& name, bool randomized, std::vecto
     return g;
 }
 
-Object& pickup(World& world, const std::string& name, const char* tag, MeshPtr mesh) {
-    Object& p = world.createTemplate(name);
-    p.setTag(tag);
+Object& pickup(World& world, const std::string& name, const char* tag, MeshPtr mesh, Object* parent = nullptr) {
+    Object& p = laneObject(world, name, tag, parent);
     box(p, {1.4f, 1.6f, 1.4f}, {}, true);
     look(world, p, std::move(mesh)).addComponent<Destroyer>();
     return p;
 }
 
+using Lane = RunnerTemplates::Lane;
+
+// One lane object of the course, by kind; a template when there is no parent.
+Object& buildLaneObject(World& world, Lane kind, Object* parent) {
+    const auto make = [&](const char* name, const char* tag) -> Object& {
+        return laneObject(world, name, tag, parent);
+    };
+    switch (kind) {
+    case Lane::Barrel: {
+        Object& o = make("Pf_Barrel", "Barrel");
+        box(o, {1.0f, 1.2f, 1.0f}, {0, 0.6f, 0}, true);
+        o.addComponent<RandomPowerUpSelect>();
+        look(world, o, RunnerModels::Barrel());
+        return o;
+    }
+    case Lane::Pot: {
+        Object& o = make("Pf_Pot", "Pots");
+        box(o, {1.1f, 1.3f, 1.1f}, {0, 0.65f, 0}, true);
+        o.addComponent<RandomPowerUpSelect>();
+        look(world, o, RunnerModels::FlowerPot());
+        return o;
+    }
+    case Lane::Hurdle: {
+        Object& o = make("Pf_Hurdle", "Obstacle");
+        box(o, {1.8f, 0.9f, 0.3f}, {0, 0.45f, 0});
+        look(world, o, RunnerModels::Hurdle());
+        return o;
+    }
+    case Lane::HighBar: {
+        Object& o = make("Pf_HighBar", "Obstacle");
+        box(o, {1.8f, 0.6f, 0.3f}, {0, 1.4f, 0});
+        look(world, o, RunnerModels::HighBar());
+        return o;
+    }
+    case Lane::BlockerBus: {
+        // The bus's body is deadly; its roof is a place to run on.
+        Object& o = make("Pf_BlockerBus", "");
+        Object& body = world.createObject("Body", &o);
+        body.setTag("Obstacle");
+        box(body, {2.0f, 2.5f, 8.0f}, {0, 1.25f, 4});
+        Object& roof = world.createObject("Roof", &o);
+        box(roof, {2.0f, 0.4f, 8.0f}, {0, 2.7f, 4});
+        look(world, o, RunnerModels::Bus());
+        return o;
+    }
+    case Lane::BlockerWall: {
+        Object& o = make("Pf_BlockerWall", "Obstacle");
+        box(o, {1.9f, 2.4f, 0.5f}, {0, 1.2f, 0});
+        look(world, o, RunnerModels::RoadWorks());
+        return o;
+    }
+    case Lane::Car: {
+        Object& o = make("Pf_Car", "Car");
+        box(o, {1.8f, 1.8f, 3.6f}, {0, 0.9f, 0});
+        look(world, o, RunnerModels::Car(Color::rgb(0xF0525A)));
+        o.addComponent<ObstacleMoving>();
+        return o;
+    }
+    case Lane::Animal: {
+        Object& o = make("Pf_Animal", "");
+        o.addComponent<RandomObstacles>().tag0 = 2;
+        return o;
+    }
+    case Lane::CoinRow: {
+        Object& o = make("Pf_CoinRow", "");
+        auto& row = o.addComponent<CoinRandomActivation>();
+        for (int i = 0; i < 5; ++i) row.coins.emplace_back(&coin(world, o, {0, 1.0f, 2.0f * static_cast<float>(i)}));
+        return o;
+    }
+    case Lane::JumpPad: {
+        Object& o = make("Pf_JumpPad", "Undefined");
+        box(o, {1.6f, 0.6f, 1.6f}, {0, 0.3f, 0}, true);
+        o.addComponent<DoubleJumpMover>();
+        look(world, o, RunnerModels::JumpPad());
+        return o;
+    }
+    case Lane::Ramp: {
+        // A ramp up onto a deck with coins along it; only the ramp's foot is in the way.
+        constexpr float kRun = 8, kRise = 2.6f;
+        Object& o = make("Pf_Ramp", "");
+        Object& slope = world.createObject("Slope", &o);
+        const float angle = std::atan2(kRise, kRun) * 57.29578f;
+        slope.transform().localPosition = {0, kRise * 0.5f - 0.1f, kRun * 0.5f};
+        slope.transform().setLocalEulerAngles({-angle, 0, 0});
+        box(slope, {1.9f, 0.2f, std::sqrt(kRun * kRun + kRise * kRise)}, {});
+        Object& deck = world.createObject("Deck", &o);
+        box(deck, {1.9f, 0.3f, 8}, {0, kRise - 0.15f, kRun + 4});
+        Object& front = world.createObject("DeckFront", &o);
+        front.setTag("Obstacle");
+        box(front, {1.7f, kRise - 0.6f, 0.3f}, {0, (kRise - 0.6f) * 0.5f, kRun + 0.5f});
+        for (int i = 0; i < 4; ++i) coin(world, o, {0, kRise + 1.0f, kRun + 1.0f + 2.0f * static_cast<float>(i)});
+        look(world, o, RunnerModels::Ramp(kRun, kRise));
+        return o;
+    }
+    case Lane::Trench: {
+        // An open trench across the lane: a gap in the road to jump.
+        Object& o = make("Pf_Trench", "NoRoad");
+        box(o, {1.9f, 0.1f, 3.0f}, {0, 0.03f, 1.5f});
+        look(world, o, RunnerModels::Trench());
+        return o;
+    }
+    case Lane::Traffic: {
+        // Street traffic that waits out of sight, then rushes at the dog.
+        Object& o = make("Pf_Traffic", "");
+        o.addComponent<RandomObstacles>().tag0 = 0;
+        return o;
+    }
+    case Lane::Rocket: {
+        // A rocket at head height that flies at the dog while it is in view: roll under it.
+        Object& o = make("Pf_Rocket", "Attacker");
+        box(o, {0.9f, 0.6f, 2.6f}, {0, 1.4f, 0.2f});
+        look(world, o, RunnerModels::Rocket());
+        o.addComponent<RocketMoving>();
+        return o;
+    }
+    case Lane::Empty:
+    case Lane::kLaneCount: break;
+    }
+    return make("Pf_Empty", "");
+}
+
+// What the narrow road's pieces are laid with, by hand: a lane object or a power-up, its lane
+// (0 to 2, left to right) and its z along the piece (-30 to 30).
+struct Laid {
+    Lane kind;
+    int lane;
+    float z;
+    const char* powerUp = nullptr; // a power-up's tag in place of a lane object
+};
+
+constexpr float kNarrowLanes[] = {-2, 0, 2};
+
+// A piece of the narrow road. Its obstacles are one clearable lot ("Destroy"), as a group is on
+// the other roads, so a continue or a flight clears them and never the road under the dog.
+Object& narrowPiece(World& world, const std::string& name, int dressing, const std::vector<Laid>& things) {
+    Object& piece = roadPiece(world, name, Land::Narrow, dressing);
+    Object& lot = world.createObject("Obstacles", &piece);
+    lot.setTag("Destroy");
+    for (const Laid& t : things) {
+        Object* o = nullptr;
+        if (t.powerUp) {
+            const std::string tag = t.powerUp;
+            const MeshPtr mesh = tag == "Magnet"       ? RunnerModels::MagnetPickup()
+                                 : tag == "Multiplier" ? RunnerModels::MultiplierPickup()
+                                                       : RunnerModels::ShoePickup();
+            o = &pickup(world, "Pf_" + tag, t.powerUp, mesh, &lot);
+        } else {
+            o = &buildLaneObject(world, t.kind, &lot);
+        }
+        o->transform().localPosition = {kNarrowLanes[t.lane], t.powerUp ? 1.2f : 0.0f, t.z};
+    }
+    return piece;
+}
 } // namespace
 
 RunnerTemplates& RunnerTemplates::of(World& world) {
@@ -214,6 +368,44 @@ RunnerTemplates::RunnerTemplates(World& world) {
             &roadPiece(world, "Pf_RoadFarm_" + std::string(1, static_cast<char>('A' + i)), Land::Farm, i));
     farmPieces.emplace_back(&roadPiece(world, "Pf_RoadFarm_Bridge", Land::Farm, 0, true));
 
+    // The narrow road of start world 1: the same course every time. The rockets fly back at the
+    // dog from the moment they are in view, so the outer lanes of the piece before them are open.
+    using L = Lane;
+    narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Start", 0, {{L::CoinRow, 1, 12}}));
+    narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Hurdles", 1,
+                                           {{L::CoinRow, 1, -24},
+                                            {L::Ramp, 2, -28},
+                                            {L::Hurdle, 0, -10},
+                                            {L::Hurdle, 1, -10},
+                                            {L::Pot, 2, 0},
+                                            {L::HighBar, 0, 14},
+                                            {L::HighBar, 1, 14},
+                                            {L::HighBar, 2, 14},
+                                            {L::CoinRow, 0, 20},
+                                            {L::Empty, 2, 24, "Magnet"}}));
+    narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Walls", 2,
+                                           {{L::CoinRow, 1, -28},
+                                            {L::BlockerWall, 0, -20},
+                                            {L::BlockerWall, 2, -20},
+                                            {L::Trench, 1, -6},
+                                            {L::BlockerWall, 2, -6},
+                                            {L::CoinRow, 0, -4},
+                                            {L::Barrel, 0, 16},
+                                            {L::Pot, 2, 16},
+                                            {L::Hurdle, 1, 24}}));
+    narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Bus", 0,
+                                           {{L::CoinRow, 0, -26},
+                                            {L::BlockerBus, 1, -26},
+                                            {L::CoinRow, 2, -26},
+                                            {L::Hurdle, 1, 10},
+                                            {L::Empty, 0, 2, "JumpMode"}}));
+    narrowPieces.emplace_back(&narrowPiece(world, "Pf_Narrow_Rockets", 1,
+                                           {{L::CoinRow, 1, -20},
+                                            {L::Barrel, 1, 4},
+                                            {L::Rocket, 0, 10},
+                                            {L::Rocket, 2, 26},
+                                            {L::Empty, 1, 20, "Multiplier"}}));
+
     // Animals and traffic for the placeholders.
     const std::pair<const char*, MeshPtr> animals[] = {
         {"Pf_Cow", RunnerModels::Cow()}, {"Pf_Sheep", RunnerModels::Sheep()}, {"Pf_Pig", RunnerModels::Pig()}};
@@ -233,107 +425,8 @@ RunnerTemplates::RunnerTemplates(World& world) {
 
     // Lane objects, in the container's order.
     laneObjects.resize(kLaneCount);
-    {
-        Object& o = laneObject(world, "Pf_Barrel", "Barrel");
-        box(o, {1.0f, 1.2f, 1.0f}, {0, 0.6f, 0}, true);
-        o.addComponent<RandomPowerUpSelect>();
-        look(world, o, RunnerModels::Barrel());
-        laneObjects[Barrel] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_Pot", "Pots");
-        box(o, {1.1f, 1.3f, 1.1f}, {0, 0.65f, 0}, true);
-        o.addComponent<RandomPowerUpSelect>();
-        look(world, o, RunnerModels::FlowerPot());
-        laneObjects[Pot] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_Hurdle", "Obstacle");
-        box(o, {1.8f, 0.9f, 0.3f}, {0, 0.45f, 0});
-        look(world, o, RunnerModels::Hurdle());
-        laneObjects[Hurdle] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_HighBar", "Obstacle");
-        box(o, {1.8f, 0.6f, 0.3f}, {0, 1.4f, 0});
-        look(world, o, RunnerModels::HighBar());
-        laneObjects[HighBar] = &o;
-    }
-    {
-        // The bus's body is deadly; its roof is a place to run on.
-        Object& o = laneObject(world, "Pf_BlockerBus", "");
-        Object& body = world.createObject("Body", &o);
-        body.setTag("Obstacle");
-        box(body, {2.0f, 2.5f, 8.0f}, {0, 1.25f, 4});
-        Object& roof = world.createObject("Roof", &o);
-        box(roof, {2.0f, 0.4f, 8.0f}, {0, 2.7f, 4});
-        look(world, o, RunnerModels::Bus());
-        laneObjects[BlockerBus] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_BlockerWall", "Obstacle");
-        box(o, {1.9f, 2.4f, 0.5f}, {0, 1.2f, 0});
-        look(world, o, RunnerModels::RoadWorks());
-        laneObjects[BlockerWall] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_Car", "Car");
-        box(o, {1.8f, 1.8f, 3.6f}, {0, 0.9f, 0});
-        look(world, o, RunnerModels::Car(Color::rgb(0xF0525A)));
-        o.addComponent<ObstacleMoving>();
-        laneObjects[Car] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_Animal", "");
-        o.addComponent<RandomObstacles>().tag0 = 2;
-        laneObjects[Animal] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_CoinRow", "");
-        auto& row = o.addComponent<CoinRandomActivation>();
-        for (int i = 0; i < 5; ++i) row.coins.emplace_back(&coin(world, o, {0, 1.0f, 2.0f * static_cast<float>(i)}));
-        laneObjects[CoinRow] = &o;
-    }
-    {
-        Object& o = laneObject(world, "Pf_JumpPad", "Undefined");
-        box(o, {1.6f, 0.6f, 1.6f}, {0, 0.3f, 0}, true);
-        o.addComponent<DoubleJumpMover>();
-        look(world, o, RunnerModels::JumpPad());
-        laneObjects[JumpPad] = &o;
-    }
-    {
-        // A ramp up onto a deck with coins along it; only the ramp's foot is in the way.
-        constexpr float kRun = 8, kRise = 2.6f;
-        Object& o = laneObject(world, "Pf_Ramp", "");
-        Object& slope = world.createObject("Slope", &o);
-        const float angle = std::atan2(kRise, kRun) * 57.29578f;
-        slope.transform().localPosition = {0, kRise * 0.5f - 0.1f, kRun * 0.5f};
-        slope.transform().setLocalEulerAngles({-angle, 0, 0});
-        box(slope, {1.9f, 0.2f, std::sqrt(kRun * kRun + kRise * kRise)}, {});
-        Object& deck = world.createObject("Deck", &o);
-        box(deck, {1.9f, 0.3f, 8}, {0, kRise - 0.15f, kRun + 4});
-        Object& front = world.createObject("DeckFront", &o);
-        front.setTag("Obstacle");
-        box(front, {1.7f, kRise - 0.6f, 0.3f}, {0, (kRise - 0.6f) * 0.5f, kRun + 0.5f});
-        for (int i = 0; i < 4; ++i) coin(world, o, {0, kRise + 1.0f, kRun + 1.0f + 2.0f * static_cast<float>(i)});
-        look(world, o, RunnerModels::Ramp(kRun, kRise));
-        laneObjects[Ramp] = &o;
-    }
-
-    {
-        // An open trench across the lane: a gap in the road to jump.
-        Object& o = laneObject(world, "Pf_Trench", "NoRoad");
-        box(o, {1.9f, 0.1f, 3.0f}, {0, 0.03f, 1.5f});
-        look(world, o, RunnerModels::Trench());
-        laneObjects[Trench] = &o;
-    }
-
-    {
-        // Street traffic that waits out of sight, then rushes at the dog.
-        Object& o = laneObject(world, "Pf_Traffic", "");
-        o.addComponent<RandomObstacles>().tag0 = 0;
-        laneObjects[Traffic] = &o;
-    }
+    for (int kind = Barrel; kind < kLaneCount; ++kind)
+        laneObjects[static_cast<std::size_t>(kind)] = &buildLaneObject(world, static_cast<Lane>(kind), nullptr);
 
     // Groups: some laid out by hand, some drawn at random.
     using V4 = eng::Vec4;
@@ -357,6 +450,8 @@ RunnerTemplates::RunnerTemplates(World& world) {
              {Vec3(0, 0, 0), Vec3(8, 0, 0)});
     addGroup("Group_HayCart", false, {V4(0, Traffic, 0, 0), V4(CoinRow, 0, CoinRow, 0)}, {Vec3(0, 30, 0), Vec3(0)});
     addGroup("Group_RoadClosed", false, {V4(BlockerBus, BlockerWall, BlockerBus, 0)}, {Vec3(0, 4, 0)});
+    addGroup("Group_Rockets", false, {V4(Rocket, CoinRow, 0, 0), V4(0, Rocket, Barrel, 0)},
+             {Vec3(0, 0, 0), Vec3(0, 18, 6)});
 
     // Pickups that run the power-ups.
     powerUps.emplace_back(&pickup(world, "Pf_Magnet", "Magnet", RunnerModels::MagnetPickup()));
@@ -388,7 +483,8 @@ RunnerTemplates::RunnerTemplates(World& world) {
         *slot = &d;
     }
 
-    for (auto* list : {&townPieces, &farmPieces, &laneObjects, &powerUps, &flyCoinRows, &farmAnimals, &streetTraffic})
+    for (auto* list :
+         {&townPieces, &farmPieces, &narrowPieces, &laneObjects, &powerUps, &flyCoinRows, &farmAnimals, &streetTraffic})
         for (const auto& t : *list)
             if (t) add(*t);
     add(*brokenBarrel);

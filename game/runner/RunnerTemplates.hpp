@@ -15,8 +15,8 @@ namespace game {
 
 // Every template of the runner's course, made once per world from the models in
 // RunnerModels and kept for the whole run of the game: road pieces of the town and the farm,
-// lane objects, obstacle groups, animals, pickups, jetpack coin trails and debris. Groups are
-// also listed by folder, the way the obstacle generator asks for them.
+// lane objects, obstacle groups, the narrow road's fixed pieces, animals, pickups, jetpack coin trails and debris.
+// Groups are also listed by folder, the way the obstacle generator asks for them.
 class RunnerTemplates {
 public:
     static RunnerTemplates& of(eng::World& world);
@@ -38,10 +38,13 @@ public:
         Ramp,
         Trench,
         Traffic,
+        Rocket,
         kLaneCount
     };
 
     std::vector<eng::Ref<eng::Object>> townPieces, farmPieces;
+    // The narrow road in course order, its bare start first.
+    std::vector<eng::Ref<eng::Object>> narrowPieces;
     std::vector<eng::Ref<eng::Object>> laneObjects;
     std::vector<eng::Ref<eng::Object>> powerUps;
     std::vector<eng::Ref<eng::Object>> flyCoinRows;

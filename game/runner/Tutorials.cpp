@@ -24,11 +24,13 @@ void Tutorials::onEnable() {
         return;
     }
     MainMenuScreens::currentScreen = MenuScreens::Tutorials;
-    // The course stays clear while the swipes are learnt; the run proper starts after them.
+    // The course stays clear while the swipes are learnt; the run proper starts after them. The
+    // narrow road brings its obstacles with its pieces: those laid so far are taken up.
     eng::ifLive(GCScript, [](GameController& g) {
         g.cancelInvoke("GenerateObstacles");
         g.cancelInvoke("GeneratePowerUps");
     });
+    for (eng::Object* lot : world().findAllWithTag("Destroy")) world().destroy(*lot);
     show(hud, false);
     show(tutorialParent, true);
     showHint(swipeLeft_Obj);

@@ -7,6 +7,7 @@
 #include "engine/ui/UiLabel.hpp"
 #include "engine/ui/UiPanel.hpp"
 #include "game/content/Style.hpp"
+#include "game/runner/AceUIFadeOutNIn.hpp"
 #include "game/runner/Ace_IngameUiControl.hpp"
 #include "game/runner/BeatDistance.hpp"
 #include "game/runner/MainMenuScreens.hpp"
@@ -25,6 +26,11 @@ using eng::Object;
 using namespace style;
 
 constexpr int kWorldPrice = 3000;
+// Menu screens the player comes back to fade their pictures in, quicker than the 4-second
+// default: these are passed through often.
+constexpr float kMenuFadeSeconds = 1.5f;
+
+void fadeInOnReturn(Object& screen) { screen.addComponent<AceUIFadeOutNIn>().TimeToFadeIN = kMenuFadeSeconds; }
 
 eng::UiButton& menuButton(Object& parent, MainMenuScreens& menus, const std::string& name, const eng::UiRect& rect,
                           const std::string& text, ButtonKind kind, const std::string& icon = {}) {
@@ -64,6 +70,7 @@ void buildMainMenu(Object& root, MainMenuScreens& menus, Ace_IngameUiControl& hu
     wireButton(iconButton(m, "ButtonHome", {54, 54}, "back", ButtonKind::Secondary, 60), hud,
                &Ace_IngameUiControl::OnButtonClick, "Home");
     menus.MainMenuParent = &m;
+    fadeInOnReturn(m);
 }
 
 void buildCoins(Object& root, MainMenuScreens& menus) {
@@ -101,6 +108,7 @@ void buildRoster(Object& root, MainMenuScreens& menus, const std::vector<eng::Re
     roster.PlayerSelectionMenu = &r;
     roster.MainMenuParent = menus.MainMenuParent;
     menus.PlayerSelectParent = &r;
+    fadeInOnReturn(r);
 
     eng::UiPanel& poor = cardDialog(root, "NotEnoughForDog", {440, 220, 400, 240}, "Not enough coins");
     menuButton(poor.object(), menus, "CloseUnSufficentCoinsPlayerselectPanel", {100, 140, 200, 64}, "OK",
@@ -153,6 +161,7 @@ void buildStore(Object& root, MainMenuScreens& menus) {
     }
     menuButton(card.object(), menus, "CloseStore", {340, 478, 200, 50}, "Close", ButtonKind::Secondary);
     menus.StoreMenuParent = card.object().parent();
+    fadeInOnReturn(*menus.StoreMenuParent);
 
     eng::UiPanel& poor = cardDialog(root, "NotEnoughCoinsMenu", {440, 220, 400, 240}, "Not enough coins");
     menuButton(poor.object(), menus, "CloseUnSufficentCoinsPanel", {100, 140, 200, 64}, "OK", ButtonKind::Primary);
@@ -164,12 +173,11 @@ void buildMissions(Object& root, MainMenuScreens& menus) {
     eng::UiPanel& card = cardDialog(root, "Missions", {340, 60, 600, 600}, "Missions");
     float y = 84;
     for (const RunnerMission& m : kRunnerMissions) {
-        if (m.target == 0) continue;
         const std::string name(m.flag);
         label(card.object(), "Mission" + name, {50, y, 360, 44}, std::string(m.goal), TextRole::Body);
         menus.missionLines.emplace_back(
             &label(card.object(), "MissionLeft" + name, {400, y, 150, 44}, "", TextRole::Body, eng::TextAlign::Right));
-        y += 48;
+        y += 46;
     }
     menuButton(card.object(), menus, "CloseMission", {200, 526, 200, 56}, "Close", ButtonKind::Secondary);
     menus.missionsParent = card.object().parent();

@@ -33,7 +33,6 @@
 #include "game/runner/RunnerSoundController.hpp"
 #include "game/runner/RunnerTemplates.hpp"
 #include "game/runner/ShowCurrentPlayer.hpp"
-#include "game/runner/groundDestroyer.hpp"
 #include "game/scenes/LoadingPanel.hpp"
 #include "game/scenes/RunnerHud.hpp"
 #include "game/scenes/RunnerMenus.hpp"
@@ -109,13 +108,7 @@ GameController& buildCourse(World& world, RunnerTemplates& t) {
     game.coins_FlyMode = t.flyCoinRows;
     game.brokenBarrel = t.brokenBarrel;
     game.brokenPot = t.brokenPot;
-    // The road the run starts on; the controller lays piece 3 onwards.
-    for (int i = 0; i < 3; ++i) {
-        Object& piece = world.instantiate(*t.townPieces[static_cast<std::size_t>(i)],
-                                          {0, 0, 60.0f * static_cast<float>(i)}, eng::Quat(1, 0, 0, 0));
-        piece.getComponent<groundDestroyer>()->canBeDestroyed = true;
-    }
-    game.lastObjPosition = {0, 0, 120};
+    game.FixedCourse = t.narrowPieces;
 
     world.createObject("ObstacleGenerator").addComponent<ObstacleGenerator>();
     auto& container = world.createObject("ObjectContainer").addComponent<ObjectContainer>();

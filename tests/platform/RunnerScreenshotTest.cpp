@@ -94,4 +94,50 @@ TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
     EXPECT_TRUE(r.panel().isGameEnd || r.panel().GameEndMenuParent->activeSelf());
 }
 
+// The narrow road of the second world: the fixed course with its obstacles, and a rocket coming.
+TEST(RunnerScreenshot, TheNarrowRoad) {
+    platform::DesktopConfig config;
+    config.offscreen = true;
+    config.paceFrames = false;
+    platform::DesktopBackend backend(config);
+    if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
+    game::test::RunnerWorld r(false, 3);
+    backend.attach(r.w.world());
+    r.prefs().setInt("isWorld1Purchased", 1);
+    game::MainMenuScreens::Static->SelectWorld("World2");
+    r.w.step();
+    r.startRun();
+    auto& pilot = r.w->createObject("AutoPilot").addComponent<game::RunnerAutoPilot>();
+    pilot.dog = &r.dog();
+    const char* dir = std::getenv("PETGAME_SHOT_DIR");
+    auto shoot = [&](const std::string& name) {
+        r.w->setBackend(&backend);
+        r.w.step();
+        const platform::Image image = backend.renderer()->readPixels(backend.screenSize());
+        r.w->setBackend(nullptr);
+        if (dir) platform::writePng(std::string(dir) + "/" + name, image);
+        EXPECT_GT(spread(image), 0.005f) << name;
+    };
+    auto step = [&] {
+        r.w.step();
+        if (r.dog().CurrentState == game::PlayerStates::Idle && !r.dog().isInvoking("RespawnRun"))
+            r.dog().RespwanPlayer();
+    };
+    // Up to the hurdles of the second piece, then on until a rocket flies at the dog.
+    for (int i = 0; i < 60 * 60 && r.dog().transform().position().z < 30; ++i) step();
+    shoot("runner-narrow.png");
+    auto rocketAhead = [&] {
+        const float z = r.dog().transform().position().z;
+        for (eng::Object* lot : r.w->findAllWithTag("Destroy"))
+            if (eng::Object* rocket = lot->findChild("Pf_Rocket")) {
+                const float gap = rocket->transform().position().z - z;
+                if (gap > 8 && gap < 13) return true;
+            }
+        return false;
+    };
+    for (int i = 0; i < 60 * 120 && !rocketAhead(); ++i) step();
+    EXPECT_TRUE(rocketAhead());
+    shoot("runner-rocket.png");
+}
+
 } // namespace

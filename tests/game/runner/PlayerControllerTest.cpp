@@ -154,6 +154,7 @@ TEST(RunnerCrash, DeadlyContactsByStateAndTag) {
         {PlayerStates::Idle, "Obstacle", false},
         {PlayerStates::Idle, "Car", false},
         {PlayerStates::PlayerAlive, "NoRoad", true},
+        {PlayerStates::PlayerAlive, "Attacker", true},
         {PlayerStates::PlayerAlive, "Undefined", false},
         {PlayerStates::PlayerAlive, "Coin", false},
     };

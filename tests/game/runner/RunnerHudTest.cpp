@@ -236,6 +236,46 @@ TEST(RunnerMissions, EachCompletedMissionIsAnnouncedOnceInOrder) {
     EXPECT_FALSE(up(r.panel().moveIndicatorAnim)) << "the banner leaves after 4 seconds";
 }
 
+// On a fresh save the run sets every mission up; the magnet's has a flag of its own, apart from
+// the store's magnet level, and each is counted down by its own pickups and announced once.
+TEST(RunnerMissions, EveryMissionStartsIsCountedAndIsAnnouncedOnce) {
+    RunnerWorld r(false);
+    eng::Prefs& prefs = r.prefs();
+    for (const RunnerMission& m : kRunnerMissions) prefs.deleteKey(m.flag);
+    prefs.setInt("MagnetPower", 3); // three magnet upgrades bought
+    r.startRun();
+    r.w.step(2);
+    r.quietCourse();
+    for (const RunnerMission& m : kRunnerMissions) {
+        EXPECT_EQ(prefs.getInt(m.flag, 0), 1) << m.flag;
+        EXPECT_EQ(prefs.getInt(m.counter, 0), m.target) << m.counter;
+    }
+    EXPECT_EQ(prefs.getInt("MagnetPower", 0), 3) << "setting missions up buys nothing";
+
+    PlayerController& dog = r.dog();
+    const eng::Vec3 far = dog.transform().position() + eng::Vec3(0, 0, 50);
+    for (int i = 0; i < 2; ++i) dog.onTriggerEnter(r.thing("Magnet", far, true));
+    r.w.step();
+    EXPECT_EQ(text(r.panel().missionCompletedText), "Collect Magnet Power Completed");
+    EXPECT_EQ(prefs.getInt("MagnetPowerMission", 0), 2);
+    EXPECT_EQ(prefs.getInt("MagnetPower", 0), 3) << "announcing it leaves the store's level alone";
+
+    // The rest, each finished in turn: every banner comes once, in the list's order.
+    for (const RunnerMission& m : kRunnerMissions) {
+        if (prefs.getInt(m.flag, 0) == 2) continue;
+        prefs.setInt(m.counter, 0);
+        r.w.step();
+        EXPECT_EQ(text(r.panel().missionCompletedText), std::string(m.completed));
+        EXPECT_EQ(prefs.getInt(m.flag, 0), 2) << m.flag;
+    }
+    r.panel().missionCompletedText->text = "";
+    r.w.step(5);
+    EXPECT_EQ(text(r.panel().missionCompletedText), "") << "nothing is announced twice";
+    // A later run sets no finished mission up again.
+    SetUpRunnerMissions(prefs);
+    for (const RunnerMission& m : kRunnerMissions) EXPECT_EQ(prefs.getInt(m.flag, 0), 2) << m.flag;
+}
+
 // A fresh save teaches the swipes on the first two runs; the course stays clear until then.
 TEST(RunnerTutorial, ShownOnTheFirstTwoRunsOnly) {
     eng::test::TestWorld w;
@@ -430,6 +470,10 @@ TEST(RunnerShare, TheTextNamesTheStoreLink) {
     EXPECT_EQ(Ace_IngameUiControl::ShareText(),
               "I find a cool Runner Game, the link is market://details?id=com.petgame.doghouse . Wish play with "
               "you.Come join me! ");
+    EXPECT_EQ(MainMenuScreens::ShareText(),
+              "I find a cool Runner Gameo, the link is market://details?id=com.petgame.doghouse . Wish play with "
+              "you.Come join me! ")
+        << "the menu's own wording";
 }
 
 } // namespace

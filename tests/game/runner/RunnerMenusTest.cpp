@@ -7,8 +7,10 @@
 #include "engine/input/InputScript.hpp"
 #include "engine/services/LinkOpener.hpp"
 
+#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiLabel.hpp"
+#include "game/runner/AceUIFadeOutNIn.hpp"
 #include "game/runner/Playerselection.hpp"
 #include "game/runner/SettingManager.hpp"
 #include "game/runner/StoreMenu.hpp"
@@ -272,6 +274,36 @@ TEST(RunnerMenus, ReviewAndMoreOpenOnlyStoreAndWebAddresses) {
     EXPECT_EQ(links->opened[0], "market://details?id=com.petgame.doghouse");
     EXPECT_TRUE(links->opened[1].starts_with("https://"));
     EXPECT_TRUE(r.w.log().contains("Refused to open the address file:///etc/passwd"));
+}
+
+// Coming back to a menu screen fades its pictures in from transparent, each up to its own
+// opacity, while its texts are there at once; the first showing is as built.
+TEST(RunnerMenus, ScreensShownAgainFadeTheirPicturesIn) {
+    RunnerWorld r(false);
+    eng::Object& main = *menus().MainMenuParent;
+    const float seconds = main.getComponent<AceUIFadeOutNIn>()->TimeToFadeIN;
+    eng::UiButton& play = *main.findChild("ButtonPlayButton")->getComponent<eng::UiButton>();
+    eng::UiLabel& caption = *main.findChild("ButtonPlayButton/Caption")->getComponent<eng::UiLabel>();
+    EXPECT_FLOAT_EQ(play.color.a, 1);
+
+    openStore(r);
+    auto& scrim = *menus().StoreMenuParent->getComponent<eng::UiPanel>();
+    const float scrimAlpha = scrim.color.a;
+    ASSERT_LT(scrimAlpha, 1.0f) << "the store's backdrop lets the course show through";
+    EXPECT_FLOAT_EQ(scrim.color.a, scrimAlpha) << "not on its first showing";
+    menus().OnButtunClick("CloseStore");
+    r.w.step();
+    EXPECT_LT(play.color.a, 0.1f);
+    EXPECT_FLOAT_EQ(caption.color.a, 1);
+    r.w.advance(seconds * 0.5);
+    EXPECT_NEAR(play.color.a, 0.5f, 0.1f);
+    r.w.advance(seconds * 0.5 + 0.1);
+    EXPECT_FLOAT_EQ(play.color.a, 1);
+
+    openStore(r);
+    EXPECT_LT(scrim.color.a, scrimAlpha * 0.2f);
+    r.w.advance(seconds + 0.1);
+    EXPECT_FLOAT_EQ(scrim.color.a, scrimAlpha) << "back to its own opacity, not opaque";
 }
 
 } // namespace

@@ -34,8 +34,7 @@ struct RunnerWorld {
         // Past the first two runs: no tutorial holds the course back.
         w->prefs().setInt("tutorials", 2);
         // Every mission done: the course's counters count down from 0.
-        for (const RunnerMission& m : kRunnerMissions)
-            if (m.target > 0) w->prefs().setInt(m.flag, 2);
+        for (const RunnerMission& m : kRunnerMissions) w->prefs().setInt(m.flag, 2);
         registerGameScenes(w.world());
         w.loadNow("Scene_Runner");
         w.step();
