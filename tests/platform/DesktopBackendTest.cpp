@@ -9,6 +9,7 @@
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -76,11 +77,7 @@ TEST(DesktopBackend, F12SavesAScreenshotIntoTheDataFolder) {
 
 TEST(DesktopBackend, HeadlessScreenshotsRenderOnlyWhenAsked) {
     eng::test::TestWorld w;
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.renderOnDemand = true;
-    config.paceFrames = false;
-    platform::DesktopBackend backend(config);
+    platform::DesktopBackend backend(platform::test::offscreenConfig(true));
     if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
     w->setBackend(&backend);
     backend.attach(w.world());

@@ -17,20 +17,17 @@
 #include "platform/DesktopScreenCapture.hpp"
 #include "platform/GlRenderer.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
 // A picture at twice the screen's size is the same frame, drawn larger: the menu's card and its
 // corner button stand where they stand on screen, twice as far from the corner.
 TEST(DesktopScreenCapture, DrawsTheFrameAtAMultipleOfTheScreen) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    platform::DesktopBackend backend(config);
-    if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
-    eng::test::TestWorld w;
-    w->setBackend(&backend);
-    backend.attach(w.world());
+    platform::test::OffscreenWorld drawn;
+    if (!drawn.drawable()) GTEST_SKIP() << "no OpenGL here";
+    eng::test::TestWorld& w = drawn.w;
+    platform::DesktopBackend& backend = drawn.backend;
     game::registerGameScenes(w.world());
     w.loadNow("Scene_Loading");
     w.step(30);

@@ -8,6 +8,7 @@
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 using game::drawlines::GameDrawLineData;
@@ -16,14 +17,10 @@ using game::drawlines::GameManager;
 // The biggest board as a player sees it, with one line drawn by the hint: the dots wear their
 // pair's colour on the cream cells and the tube runs through the cells of its path.
 TEST(DrawLineScreenshot, TwelveByTwelveBoardShowsDotsAndATube) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    platform::DesktopBackend backend(config);
-    if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
-    eng::test::TestWorld w;
-    w->setBackend(&backend);
-    backend.attach(w.world());
+    platform::test::OffscreenWorld drawn;
+    if (!drawn.drawable()) GTEST_SKIP() << "no OpenGL here";
+    eng::test::TestWorld& w = drawn.w;
+    platform::DesktopBackend& backend = drawn.backend;
     GameDrawLineData::ResetForNewRun();
     GameDrawLineData::Current_Big_Level = 3;
     game::registerGameScenes(w.world());

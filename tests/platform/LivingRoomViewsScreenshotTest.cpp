@@ -15,6 +15,7 @@
 #include "platform/GlRenderer.hpp"
 #include "platform/PngWriter.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -24,19 +25,13 @@ struct Drawn {
     eng::test::TestWorld w;
 
     // `onDemand`: draw only the frames a picture is taken of, for long runs of logic.
-    explicit Drawn(const std::string& scene, bool onDemand = false) : backend(config(onDemand)), onDemand_(onDemand) {
+    explicit Drawn(const std::string& scene, bool onDemand = false)
+        : backend(platform::test::offscreenConfig(onDemand)), onDemand_(onDemand) {
         if (!backend.renderer()) return;
         w->setBackend(&backend);
         backend.attach(w.world());
         game::registerGameScenes(w.world());
         w.loadNow(scene);
-    }
-    static platform::DesktopConfig config(bool onDemand) {
-        platform::DesktopConfig c;
-        c.offscreen = true;
-        c.paceFrames = false;
-        c.renderOnDemand = onDemand;
-        return c;
     }
     bool drawable() { return backend.renderer() != nullptr; }
     bool onDemand_ = false;

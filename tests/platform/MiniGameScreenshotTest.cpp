@@ -11,6 +11,7 @@
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -34,14 +35,10 @@ bool near(eng::Color a, eng::Color b, float tolerance = 0.08f) {
 // The 2048 screen as a player sees it: every cell of the grid shows on the board, a tile in its
 // value's colour where the grid holds one, an empty cell elsewhere.
 TEST(MiniGameScreenshot, The2048BoardShowsTheGrid) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    platform::DesktopBackend backend(config);
-    if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
-    eng::test::TestWorld w;
-    w->setBackend(&backend);
-    backend.attach(w.world());
+    platform::test::OffscreenWorld drawn;
+    if (!drawn.drawable()) GTEST_SKIP() << "no OpenGL here";
+    eng::test::TestWorld& w = drawn.w;
+    platform::DesktopBackend& backend = drawn.backend;
     game::registerGameScenes(w.world());
     w.loadNow("Game2048");
     w.step(40); // the first tiles have grown in

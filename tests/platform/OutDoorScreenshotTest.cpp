@@ -12,6 +12,7 @@
 #include "platform/GlRenderer.hpp"
 #include "platform/PngWriter.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -20,18 +21,12 @@ struct Drawn {
     platform::DesktopBackend backend;
     eng::test::TestWorld w;
 
-    explicit Drawn(const std::string& scene) : backend(config()) {
+    explicit Drawn(const std::string& scene) : backend(platform::test::offscreenConfig()) {
         if (!backend.renderer()) return;
         w->setBackend(&backend);
         backend.attach(w.world());
         game::registerGameScenes(w.world());
         w.loadNow(scene);
-    }
-    static platform::DesktopConfig config() {
-        platform::DesktopConfig c;
-        c.offscreen = true;
-        c.paceFrames = false;
-        return c;
     }
     bool drawable() { return backend.renderer() != nullptr; }
     platform::Image picture(const char* file) {

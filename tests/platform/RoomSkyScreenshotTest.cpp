@@ -17,6 +17,7 @@
 #include "platform/GlRenderer.hpp"
 #include "platform/PngWriter.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -25,7 +26,8 @@ struct Room {
     platform::DesktopBackend backend;
     eng::test::TestWorld w;
 
-    explicit Room(int weather, eng::DateTime when = {2026, 5, 10, 12, 30, 0}) : backend(config()) {
+    explicit Room(int weather, eng::DateTime when = {2026, 5, 10, 12, 30, 0})
+        : backend(platform::test::offscreenConfig(true)) { // only the pictures are drawn
         if (!backend.renderer()) return;
         w->setBackend(&backend);
         backend.attach(w.world());
@@ -36,13 +38,6 @@ struct Room {
         game::registerGameScenes(w.world());
         w.loadNow("Scene_LivingRoom");
         w.advance(4.5); // the saved weather is on and blended in
-    }
-    static platform::DesktopConfig config() {
-        platform::DesktopConfig c;
-        c.offscreen = true;
-        c.paceFrames = false;
-        c.renderOnDemand = true; // only the pictures are drawn
-        return c;
     }
     bool drawable() { return backend.renderer() != nullptr; }
     platform::Image picture(const char* file) {

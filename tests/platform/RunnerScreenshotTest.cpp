@@ -7,6 +7,7 @@
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
 #include "tests/game/runner/RunnerWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -26,10 +27,7 @@ float spread(const platform::Image& image) {
 // A run as the player sees it: the town, a jump, a roll, the jetpack, the farm and a crash. Each
 // picture must show a scene (not blank); with PETGAME_SHOT_DIR set they are saved there.
 TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    platform::DesktopBackend backend(config);
+    platform::DesktopBackend backend(platform::test::offscreenConfig());
     if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
     game::test::RunnerWorld r(false, 21);
     backend.attach(r.w.world());
@@ -96,10 +94,7 @@ TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
 
 // The narrow road of the second world: the fixed course with its obstacles, and a rocket coming.
 TEST(RunnerScreenshot, TheNarrowRoad) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    platform::DesktopBackend backend(config);
+    platform::DesktopBackend backend(platform::test::offscreenConfig());
     if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
     game::test::RunnerWorld r(false, 3);
     backend.attach(r.w.world());

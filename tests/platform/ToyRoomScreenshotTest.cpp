@@ -6,19 +6,16 @@
 #include "platform/GlRenderer.hpp"
 #include "platform/RenderFixtures.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
 // The toy room as a player sees it: not blank, the warm floor under the dog, the UI on top.
 TEST(ToyRoomScreenshot, RoomDogAndTopBarShow) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    platform::DesktopBackend backend(config);
-    if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
-    eng::test::TestWorld w;
-    w->setBackend(&backend);
-    backend.attach(w.world());
+    platform::test::OffscreenWorld drawn;
+    if (!drawn.drawable()) GTEST_SKIP() << "no OpenGL here";
+    eng::test::TestWorld& w = drawn.w;
+    platform::DesktopBackend& backend = drawn.backend;
     eng::Camera& camera = eng::test::buildToyRoom(w.world());
     const eng::UiDrawList ui = eng::test::buildToyUi();
     backend.extraUi = {&ui};

@@ -28,6 +28,7 @@
 #include "game/scenes/GameScenes.hpp"
 #include "platform/DesktopBackend.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -79,11 +80,7 @@ constexpr unsigned kCream = 0xFFF4E0, kPrimary = 0xE4622F, kCard = 0xFFFCF5;
 // Boot, menu, play, the living room, back to the menu, and Escape there: each stop is the
 // screen it should be, and each screenshot shows what a player would see there.
 TEST(ScriptedFlow, BootMenuPlayRoomAndBack) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    config.renderOnDemand = true;
-    platform::DesktopBackend backend(config);
+    platform::DesktopBackend backend(platform::test::offscreenConfig(true));
     if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
 
     const fs::path shots = fs::temp_directory_path() / ("petgame-flow-" + std::to_string(::getpid()));

@@ -12,6 +12,7 @@
 #include "game/scenes/GameScenes.hpp"
 #include "platform/DesktopBackend.hpp"
 #include "support/TestWorld.hpp"
+#include "tests/platform/Offscreen.hpp"
 
 namespace {
 
@@ -22,11 +23,7 @@ const fs::path kScript = fs::path(__FILE__).parent_path() / ".." / ".." / "scrip
 // Out of the living room, across the park, over the hurdle and home: every stop is the scene it
 // should be, and the jump by the hurdle is in the save when the dog is back.
 TEST(ScriptedWalk, LeaveTheRoomWalkJumpAndComeBackWithTheJumpSaved) {
-    platform::DesktopConfig config;
-    config.offscreen = true;
-    config.paceFrames = false;
-    config.renderOnDemand = true;
-    platform::DesktopBackend backend(config);
+    platform::DesktopBackend backend(platform::test::offscreenConfig(true));
     if (!backend.renderer()) GTEST_SKIP() << "no OpenGL here";
 
     const fs::path shots = fs::temp_directory_path() / ("petgame-walk-" + std::to_string(::getpid()));
