@@ -19,7 +19,9 @@ class Typesetter;
 
 // Draws UI draw lists over the frame: rounded rectangles and their soft shadows as
 // signed-distance quads, sprites from an atlas image, text from the glyph atlas. Everything of a
-// list goes into one vertex buffer; draws split only where the image or the clip changes.
+// list goes into one vertex buffer; draws split where the program (shapes or images), the image
+// or the clip changes. On a software rasteriser every pixel of a panel is shaded on the CPU, so a
+// shape's pixels never run the texture reads of an image, nor an image's the distance field.
 class UiRenderer {
 public:
     UiRenderer(GpuTextureCache& textures, Typesetter& text);
@@ -43,9 +45,11 @@ public:
     };
 
 private:
+    enum class Program { Shapes, Images };
     struct Batch {
         std::size_t firstIndex = 0, indexCount = 0;
-        GLuint texture = 0;
+        Program program = Program::Shapes;
+        GLuint texture = 0; // images only: 0 is the glyph atlas
         bool clipped = false;
         eng::UiRect clip;
     };
@@ -55,11 +59,12 @@ private:
     // A quad whose corners are rotated about `pivot`; local coordinates stay unrotated.
     void addQuad(const eng::UiRect& r, eng::Vec2 localCenter, eng::Vec2 half, eng::Vec4 uv, const eng::Color& color,
                  const eng::Color& border, eng::Vec4 params, float rotationDegrees, eng::Vec2 pivot);
-    void useTexture(GLuint texture, const eng::UiDrawCommand& c);
+    // Continues the last batch when it draws the same way, else starts one.
+    void use(Program program, GLuint texture, const eng::UiDrawCommand& c);
 
     GpuTextureCache& textures_;
     Typesetter& text_;
-    GlShader shader_;
+    GlShader shapes_, images_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     const eng::SpriteAtlas* atlas_ = nullptr;
     std::vector<Vertex> vertices_;
