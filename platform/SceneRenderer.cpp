@@ -270,8 +270,6 @@ void SceneRenderer::setMeshUniforms(GlShader& shader, const eng::Camera& camera,
     glUniform1i(shader.uniform("uTexture"), 0);
     glUniform1i(shader.uniform("uShadowMap"), 2);
     glUniform1f(shader.uniform("uShadowStrength"), light.shadowStrength);
-    const float texel = 1.0f / static_cast<float>(std::max(1, shadows_.textureSize()));
-    glUniform2f(shader.uniform("uShadowTexel"), texel, texel);
     const Color fog = camera.clear == eng::Camera::Clear::Sky ? camera.sky.bottom : camera.backgroundColor;
     glUniform3f(shader.uniform("uFogColor"), fog.r, fog.g, fog.b);
     // Distant things melt into the sky instead of being cut at the far plane.
