@@ -167,6 +167,7 @@ void BM_LivingRoomEightDogs(benchmark::State& state) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["shadow_redraws"] = static_cast<double>(room.backend.renderer()->scene().shadowMapRedraws());
+    state.counters["veils_folded"] = room.backend.renderer()->veilsFolded();
 }
 BENCHMARK(BM_LivingRoomEightDogs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 

@@ -118,7 +118,7 @@ void UiRenderer::addRect(const eng::UiDrawCommand& c) {
             {radius, std::max(0.0f, c.borderWidth), 0, kModeRect}, c.rotationDegrees, center);
 }
 
-void UiRenderer::addSprite(const eng::UiDrawCommand& c, std::uint64_t frame) {
+void UiRenderer::addSprite(const eng::UiDrawCommand& c, std::uint64_t frame, const eng::Color& veil) {
     const eng::SpriteAtlas::Region* region = atlas_ ? atlas_->find(c.sprite) : nullptr;
     if (!region) {
         if (missingSprites_.insert(c.sprite).second)
@@ -128,7 +128,7 @@ void UiRenderer::addSprite(const eng::UiDrawCommand& c, std::uint64_t frame) {
     use(Program::Images, textures_.get(*atlas_, frame), c);
     const eng::UiRect& r = c.rect;
     const eng::Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    addQuad(r, center, {r.w * 0.5f, r.h * 0.5f}, atlas_->uv(*region), c.color, {}, {0, 0, 0, kModeSprite},
+    addQuad(r, center, {r.w * 0.5f, r.h * 0.5f}, atlas_->uv(*region), c.color, veil, {0, 0, 0, kModeSprite},
             c.rotationDegrees, center);
 }
 
@@ -149,23 +149,39 @@ void UiRenderer::addText(const eng::UiDrawCommand& c) {
     const eng::Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     for (const auto& g : block.glyphs) {
         const eng::UiRect gr{x + g.x, y + g.y, g.w, g.h};
-        addQuad(gr, {gr.x, gr.y}, {0, 0}, {g.u0, g.v0, g.u1, g.v1}, c.color, {}, {0, 0, 0, kModeText},
+        addQuad(gr, {gr.x, gr.y}, {0, 0}, {g.u0, g.v0, g.u1, g.v1}, c.color, {0, 0, 0, 0}, {0, 0, 0, kModeText},
                 c.rotationDegrees, center);
     }
 }
 
 void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTexture& glyphs, std::uint64_t frame,
-                      const eng::SpriteAtlas* fallbackAtlas) {
+                      const eng::SpriteAtlas* fallbackAtlas, const Veiled& veiled) {
     if (!shapes_.valid() || !images_.valid() || list.commands.empty()) return;
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     atlas_ = list.atlas ? list.atlas : fallbackAtlas;
-    for (const eng::UiDrawCommand& c : list.commands) {
+    eng::UiDrawCommand underVeil;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        if (i >= veiled.veilAt && i < veiled.veilAt + veiled.veils) continue;
+        const eng::UiDrawCommand* command = &list.commands[i];
+        const bool veiledOver = i < veiled.veilAt && veiled.veil.a > 0;
+        if (veiledOver) {
+            underVeil = *command;
+            for (eng::Color* c : {&underVeil.color, &underVeil.borderColor, &underVeil.shadowColor}) {
+                const float a = c->a;
+                *c = eng::lerp(*c, veiled.veil, veiled.veil.a);
+                c->a = a;
+            }
+            command = &underVeil;
+        }
+        const eng::UiDrawCommand& c = *command;
         if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
         switch (c.kind) {
         case eng::UiDrawCommand::Kind::Rect: addRect(c); break;
-        case eng::UiDrawCommand::Kind::Sprite: addSprite(c, frame); break;
+        case eng::UiDrawCommand::Kind::Sprite:
+            addSprite(veiledOver ? list.commands[i] : c, frame, veiledOver ? veiled.veil : eng::Color{0, 0, 0, 0});
+            break;
         case eng::UiDrawCommand::Kind::Text: addText(c); break;
         }
     }

@@ -17,6 +17,16 @@ class GlyphTexture;
 class GpuTextureCache;
 class Typesetter;
 
+// Where a veil over the whole window was folded into the 3D view: a list's commands before
+// `veilAt` lie under it and are drawn with the veil laid over each of them (a layer of one colour
+// over a stack is the same as over each of its layers), the `veils` commands from there are not
+// drawn.
+struct Veiled {
+    std::size_t veilAt = ~std::size_t{0};
+    std::size_t veils = 0;
+    eng::Color veil{0, 0, 0, 0}; // its colour, and how much it covers
+};
+
 // Draws UI draw lists over the frame: rounded rectangles and their soft shadows as
 // signed-distance quads, sprites from an atlas image, text from the glyph atlas. Everything of a
 // list goes into one vertex buffer; draws split where the program (shapes or images), the image
@@ -32,7 +42,7 @@ public:
     // Draws into the bound framebuffer, whose size in pixels is given. Sprites come from the
     // list's atlas, or from fallbackAtlas when the list names none.
     void draw(const eng::UiDrawList& list, eng::Vec2 screenSize, GlyphTexture& glyphs, std::uint64_t frame,
-              const eng::SpriteAtlas* fallbackAtlas = nullptr);
+              const eng::SpriteAtlas* fallbackAtlas = nullptr, const Veiled& veiled = {});
 
     struct Vertex {
         float position[2];
@@ -54,7 +64,8 @@ private:
         eng::UiRect clip;
     };
     void addRect(const eng::UiDrawCommand& c);
-    void addSprite(const eng::UiDrawCommand& c, std::uint64_t frame);
+    // A sprite's image varies, so the veil over it goes to the shader (in the unused border colour).
+    void addSprite(const eng::UiDrawCommand& c, std::uint64_t frame, const eng::Color& veil);
     void addText(const eng::UiDrawCommand& c);
     // A quad whose corners are rotated about `pivot`; local coordinates stay unrotated.
     void addQuad(const eng::UiRect& r, eng::Vec2 localCenter, eng::Vec2 half, eng::Vec4 uv, const eng::Color& color,

@@ -32,6 +32,7 @@ uniform float uGlyphs; // the image is the glyph atlas: coverage in red
 void main() {
     vec4 t = texture(uImage, vUv);
     t = (uGlyphs > 0.5 ? vec4(1.0, 1.0, 1.0, t.r) : t) * vColor;
+    t.rgb = mix(t.rgb, vBorder.rgb, vBorder.a); // a veil over the window, laid over this sprite
     fragColor = vec4(t.rgb * t.a, t.a);
 }
 #endif
