@@ -199,6 +199,7 @@ void BM_LivingRoomLongRun(benchmark::State& state) {
         state.counters["worst_x_median"] = median > 0 ? *worst / median : 0;
         state.counters["peak_rss_mb"] = peakResidentMb();
         state.counters["fence_waits"] = static_cast<double>(room.backend.fences()->waits());
+        state.counters["shadow_redraws"] = static_cast<double>(room.backend.renderer()->scene().shadowMapRedraws());
     }
 }
 BENCHMARK(BM_LivingRoomLongRun)->Arg(2000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -98,13 +98,9 @@ bool ShadowPass::inputsUnchanged(const std::vector<MeshItem>& items, const eng::
         if (!concernsMap(item)) continue;
         const eng::MeshRenderer& r = *item.renderer;
         const eng::Mesh* coarse = r.mesh->coarse.get();
-        const ItemInput input{
-            r.mesh.get(),
-            r.mesh->version(),
-            coarse,
-            coarse ? coarse->version() : 0,
-            item.model,
-            (castsIntoMap(r) ? 1u : 0u) | (showsShadows(r) ? 2u : 0u)};
+        const ItemInput input{r.mesh.get(), r.mesh->version(),
+                              coarse,       coarse ? coarse->version() : 0,
+                              item.model,   (castsIntoMap(r) ? 1u : 0u) | (showsShadows(r) ? 2u : 0u)};
         std::memcpy(out, &input, sizeof input);
         out += sizeof input;
     }
