@@ -167,6 +167,7 @@ void BM_LivingRoomEightDogs(benchmark::State& state) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["shadow_redraws"] = static_cast<double>(room.backend.renderer()->scene().shadowMapRedraws());
+    state.counters["veils_folded"] = room.backend.renderer()->veilsFolded();
 }
 BENCHMARK(BM_LivingRoomEightDogs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
@@ -198,6 +199,7 @@ void BM_LivingRoomLongRun(benchmark::State& state) {
         state.counters["worst_x_median"] = median > 0 ? *worst / median : 0;
         state.counters["peak_rss_mb"] = peakResidentMb();
         state.counters["fence_waits"] = static_cast<double>(room.backend.fences()->waits());
+        state.counters["shadow_redraws"] = static_cast<double>(room.backend.renderer()->scene().shadowMapRedraws());
     }
 }
 BENCHMARK(BM_LivingRoomLongRun)->Arg(2000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

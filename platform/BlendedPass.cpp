@@ -96,7 +96,7 @@ int BlendedPass::draw(eng::World& world, const eng::Camera& camera, const Mat4& 
         if (!visible(*shadow) || shadow->strength <= 0) continue;
         const eng::Transform& t = shadow->transform();
         // Flat on the ground, a hair above it so the floor does not hide it.
-        const Vec3 origin = t.position() + Vec3(0, 0.01f, 0);
+        const Vec3 origin = t.position() + Vec3(0, 0.01f - shadow->height, 0);
         Vec3 along = t.forward();
         along.y = 0;
         along = glm::length(along) > 1e-4f ? glm::normalize(along) : Vec3(0, 0, 1);

@@ -14,6 +14,7 @@
 #include "platform/GlyphTexture.hpp"
 #include "platform/GpuMeshCache.hpp"
 #include "platform/GpuTextureCache.hpp"
+#include "platform/Shaders.hpp"
 #include "platform/Typesetter.hpp"
 
 namespace platform {
@@ -22,9 +23,13 @@ GlRenderer::GlRenderer(std::shared_ptr<Typesetter> text)
     : text_(std::move(text)), textures_(std::make_unique<GpuTextureCache>()),
       glyphs_(std::make_unique<GlyphTexture>(text_->atlas)), meshes_(std::make_unique<GpuMeshCache>()),
       scene_(std::make_unique<SceneRenderer>(*meshes_, *textures_, *text_, *glyphs_)),
-      ui_(std::make_unique<UiRenderer>(*textures_, *text_)) {}
+      ui_(std::make_unique<UiRenderer>(*textures_, *text_)),
+      upscale_(shaders::upscale_vert, shaders::upscale_frag, "upscale") {
+    glGenVertexArrays(1, &upscaleVao_); // the pass's one triangle comes from gl_VertexID
+}
 
 GlRenderer::~GlRenderer() {
+    if (upscaleVao_) glDeleteVertexArrays(1, &upscaleVao_);
     if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
     if (sceneColor_) glDeleteTextures(1, &sceneColor_);
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
@@ -75,9 +80,11 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     ++frame_;
     if (text_->atlas.nearlyFull()) text_->atlas.reset();
     eng::UiSystem* uiSystem = world.system<eng::UiSystem>();
+    const std::vector<const eng::UiDrawList*> lists = uiLists(uiSystem, extraUi);
     // Behind an opaque full-screen panel (a loading screen) the 3D view would be drawn for nothing,
     // and so would the shadow map; both catch up on the first frame the panel is gone.
-    sceneHidden_ = uiCoversScreen(uiSystem, extraUi, size);
+    sceneHidden_ = uiCoversScreen(lists, size);
+    VeilFold fold;
 
     const auto clear = [this](int width, int height) {
         glViewport(0, 0, width, height);
@@ -99,12 +106,8 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
         sceneSize_ = {static_cast<float>(sceneWidth), static_cast<float>(sceneHeight)};
         clear(sceneWidth, sceneHeight);
         scene_->render(world, sceneSize_, frame_);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
+        fold = foldVeil(lists, size);
+        upscaleScene(width, height, fold.veiled.veil);
         glFlush(); // the rasteriser fills the 3D view while the UI is laid out
     } else {
         clear(width, height);
@@ -113,12 +116,14 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     }
 
     const eng::SpriteAtlas* atlas = world.service<eng::SpriteAtlas>();
-    if (uiSystem) {
-        for (const eng::UiDrawList& list : uiSystem->drawLists()) ui_->draw(list, size, *glyphs_, frame_, atlas);
-        ui_->draw(uiSystem->guiDrawList(), size, *glyphs_, frame_, atlas);
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        // Lists under the folded veil are drawn with it laid over them; the veil itself is not drawn.
+        Veiled veiled;
+        if (l < fold.list) veiled.veil = fold.veiled.veil;
+        if (l == fold.list) veiled = fold.veiled;
+        ui_->draw(*lists[l], size, *glyphs_, frame_, atlas, veiled);
     }
-    for (const eng::UiDrawList* list : extraUi)
-        if (list) ui_->draw(*list, size, *glyphs_, frame_, atlas);
+    veilsFolded_ = static_cast<int>(fold.veiled.veils);
     glDisable(GL_BLEND);
     if (continuous && !sceneHidden_) scene_->prepareNextFrame(world, sceneSize_, frame_);
     glViewport(0, 0, width, height);
@@ -130,6 +135,55 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
         meshes_->collectGarbage(frame_);
         textures_->collectGarbage(frame_);
     }
+}
+
+GlRenderer::VeilFold GlRenderer::foldVeil(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size) {
+    VeilFold fold;
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        const auto& commands = lists[l]->commands;
+        const auto first = std::find_if(commands.begin(), commands.end(),
+                                        [size](const eng::UiDrawCommand& c) { return veilsScreen(c, size); });
+        if (first == commands.end()) continue;
+        // The first veil, and the veils right after it, as one layer.
+        fold.list = l;
+        fold.veiled.veilAt = static_cast<std::size_t>(first - commands.begin());
+        eng::Color premultiplied{0, 0, 0, 0};
+        for (auto c = first; c != commands.end() && veilsScreen(*c, size); ++c) {
+            const float a = c->color.a;
+            premultiplied = {c->color.r * a + premultiplied.r * (1 - a), c->color.g * a + premultiplied.g * (1 - a),
+                             c->color.b * a + premultiplied.b * (1 - a), a + premultiplied.a * (1 - a)};
+            ++fold.veiled.veils;
+        }
+        const float a = std::max(premultiplied.a, 1e-6f);
+        fold.veiled.veil = {premultiplied.r / a, premultiplied.g / a, premultiplied.b / a, premultiplied.a};
+        return fold;
+    }
+    return fold;
+}
+
+void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    upscale_.use();
+    glUniform1i(upscale_.uniform("uScene"), 0);
+    glUniform4f(upscale_.uniform("uVeil"), veil.r, veil.g, veil.b, veil.a);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glBindVertexArray(upscaleVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool GlRenderer::veilsScreen(const eng::UiDrawCommand& c, eng::Vec2 size) {
+    if (c.color.a >= 1.0f || (c.shadowSoftness > 0 && c.shadowColor.a > 0)) return false;
+    eng::UiDrawCommand opaque = c;
+    opaque.color.a = 1.0f;
+    return coversScreen(opaque, size);
 }
 
 bool GlRenderer::coversScreen(const eng::UiDrawCommand& c, eng::Vec2 size) {
@@ -145,19 +199,22 @@ bool GlRenderer::coversScreen(const eng::UiDrawCommand& c, eng::Vec2 size) {
     return covers(c.rect) && cornersOff && (!c.clipped || covers(c.clip));
 }
 
-bool GlRenderer::uiCoversScreen(eng::UiSystem* ui, const std::vector<const eng::UiDrawList*>& extraUi, eng::Vec2 size) {
-    const auto anyCovers = [size](const eng::UiDrawList& list) {
-        for (const eng::UiDrawCommand& c : list.commands)
-            if (coversScreen(c, size)) return true;
-        return false;
-    };
+std::vector<const eng::UiDrawList*> GlRenderer::uiLists(eng::UiSystem* ui,
+                                                        const std::vector<const eng::UiDrawList*>& extraUi) {
+    std::vector<const eng::UiDrawList*> lists;
     if (ui) {
-        for (const eng::UiDrawList& list : ui->drawLists())
-            if (anyCovers(list)) return true;
-        if (anyCovers(ui->guiDrawList())) return true;
+        for (const eng::UiDrawList& list : ui->drawLists()) lists.push_back(&list);
+        lists.push_back(&ui->guiDrawList());
     }
     for (const eng::UiDrawList* list : extraUi)
-        if (list && anyCovers(*list)) return true;
+        if (list) lists.push_back(list);
+    return lists;
+}
+
+bool GlRenderer::uiCoversScreen(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size) {
+    for (const eng::UiDrawList* list : lists)
+        for (const eng::UiDrawCommand& c : list->commands)
+            if (coversScreen(c, size)) return true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/ui/UiDrawList.hpp"
+#include "platform/GlShader.hpp"
 #include "platform/PngWriter.hpp"
 #include "platform/SceneRenderer.hpp"
 #include "platform/UiRenderer.hpp"
@@ -49,6 +50,10 @@ public:
     bool sceneHidden() const { return sceneHidden_; }
     // An opaque rect (no border, no turn, any rounding off screen) over the whole window.
     static bool coversScreen(const eng::UiDrawCommand& command, eng::Vec2 size);
+    // The same but see-through, with no shadow: a veil (a dialog's dimmed backdrop).
+    static bool veilsScreen(const eng::UiDrawCommand& command, eng::Vec2 size);
+    // How many veils the last frame mixed into the scaled-up 3D view instead of drawing them.
+    int veilsFolded() const { return veilsFolded_; }
     // The 3D view's resolution against the window's (widgets and text are always drawn at full
     // resolution over it). Below 1 the view is drawn smaller and scaled up: on a software
     // rasteriser, where every pixel is shaded on the CPU, that is most of a frame's cost.
@@ -69,6 +74,10 @@ private:
     std::uint64_t sceneActivations_ = 0;
 
     bool sceneHidden_ = false;
+    int veilsFolded_ = 0;
+    // Stretches the smaller 3D view over the window, under a veil of one colour.
+    GlShader upscale_;
+    GLuint upscaleVao_ = 0;
     // The 3D view's own target while sceneScale < 1.
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneTargetWidth_ = 0, sceneTargetHeight_ = 0;
@@ -77,7 +86,19 @@ private:
     bool bindSceneTarget(int width, int height);
 
     void dropWhatNoSceneUses(eng::World& world);
-    static bool uiCoversScreen(eng::UiSystem* ui, const std::vector<const eng::UiDrawList*>& extraUi, eng::Vec2 size);
+    // The UI lists in the order they are drawn.
+    static std::vector<const eng::UiDrawList*> uiLists(eng::UiSystem* ui,
+                                                       const std::vector<const eng::UiDrawList*>& extraUi);
+    void upscaleScene(int width, int height, const eng::Color& veil);
+    // A veil over the whole window (a dialog's dimmed backdrop) costs a blended pass over every
+    // pixel. While the 3D view is scaled up anyway the veil is mixed in there instead, and laid
+    // over what the UI draws under it as that is drawn: the same pixels for free.
+    struct VeilFold {
+        std::size_t list = ~std::size_t{0}; // the list holding the veil; none by default
+        Veiled veiled;
+    };
+    static VeilFold foldVeil(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size);
+    static bool uiCoversScreen(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size);
 };
 
 } // namespace platform

@@ -44,6 +44,11 @@ InstanceData instanceOf(const Mat4& model, const eng::Material& m) {
     return d;
 }
 
+// The most a model matrix stretches any length.
+float largestScale(const Mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(GpuMeshCache& meshes, GpuTextureCache& textures, Typesetter& text, GlyphTexture& glyphs)
@@ -265,8 +270,6 @@ void SceneRenderer::setMeshUniforms(GlShader& shader, const eng::Camera& camera,
     glUniform1i(shader.uniform("uTexture"), 0);
     glUniform1i(shader.uniform("uShadowMap"), 2);
     glUniform1f(shader.uniform("uShadowStrength"), light.shadowStrength);
-    const float texel = 1.0f / static_cast<float>(std::max(1, shadows_.textureSize()));
-    glUniform2f(shader.uniform("uShadowTexel"), texel, texel);
     const Color fog = camera.clear == eng::Camera::Clear::Sky ? camera.sky.bottom : camera.backgroundColor;
     glUniform3f(shader.uniform("uFogColor"), fog.r, fog.g, fog.b);
     // Distant things melt into the sky instead of being cut at the far plane.
@@ -313,7 +316,13 @@ void SceneRenderer::renderCamera(eng::World& world, eng::Camera& camera, Vec2 sc
         const float radius = glm::length(item.bounds.size()) * 0.5f;
         const float depth = glm::dot(item.bounds.center() - eye, forward);
         const float distance = orthographic ? 1.0f : depth;
-        const bool coarse = distance > radius && radius * pixelScale / distance < coarseBelowPixels;
+        // Coarse where the whole mesh is small on screen, or where the coarse copy strays from it
+        // by under a pixel even at the mesh's nearest point.
+        const float nearest = orthographic ? 1.0f : std::max(depth - radius, camera.nearClip);
+        const eng::Mesh& mesh = *item.renderer->mesh;
+        const bool coarse =
+            mesh.coarse && ((distance > radius && radius * pixelScale / distance < coarseBelowPixels) ||
+                            mesh.coarseError * largestScale(item.model) * pixelScale / nearest < coarseWithinPixels);
         (item.renderer->material.transparent ? transparentSorted : opaqueSorted).push_back({{&item, coarse}, depth});
     }
     // Opaque near to far, so hidden pixels fail the depth test before shading; transparent far to near.

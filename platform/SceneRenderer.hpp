@@ -66,6 +66,8 @@ public:
     // Meshes whose bounding sphere is smaller on screen than this radius (pixels) are drawn
     // from their coarse copy; 0 turns that off.
     float coarseBelowPixels = 20;
+    // ... and meshes whose coarse copy strays from them by less than this many pixels.
+    float coarseWithinPixels = 0.75f;
 
 private:
     using Item = MeshItem;

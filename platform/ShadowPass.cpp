@@ -37,6 +37,19 @@ Mat4 lightView(const Vec3& forward) {
     return v;
 }
 
+bool castsIntoMap(const eng::MeshRenderer& r) { return r.castShadows && !r.material.transparent; }
+// Unlit pixels skip the light, and its shadows with it.
+bool showsShadows(const eng::MeshRenderer& r) { return r.receiveShadows && !r.material.unlit; }
+// What neither casts nor shows a shadow does not change the map, wherever it moves.
+bool concernsMap(const MeshItem& item) {
+    return !item.ownShadow && (castsIntoMap(*item.renderer) || showsShadows(*item.renderer));
+}
+
+// A sun that follows the clock turns a few degrees an hour. The map is kept until the light has
+// turned by half a degree since it was drawn: its shadows move by a hair then, instead of the
+// whole map being drawn again every frame.
+const float kSameDirection = std::cos(glm::radians(0.5f));
+
 } // namespace
 
 ShadowPass::ShadowPass() : depthShader_(shaders::depth_vert, shaders::depth_frag, "shadow depth") {}
@@ -46,6 +59,11 @@ ShadowPass::~ShadowPass() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
+Vec3 ShadowPass::mapDirection(const Vec3& direction) const {
+    const Vec3 d = glm::normalize(direction);
+    return mapDrawn_ && glm::dot(d, mapDirection_) >= kSameDirection ? mapDirection_ : d;
+}
+
 bool ShadowPass::inputsUnchanged(const std::vector<MeshItem>& items, const eng::Camera& main, Vec2 screen,
                                  const eng::Light::Settings& light, int mapSize, float distance) {
     inputs_.clear();
@@ -53,7 +71,7 @@ bool ShadowPass::inputsUnchanged(const std::vector<MeshItem>& items, const eng::
         const auto* bytes = reinterpret_cast<const std::byte*>(&value);
         inputs_.insert(inputs_.end(), bytes, bytes + sizeof value);
     };
-    add(light.direction);
+    add(mapDirection(light.direction));
     add(mapSize);
     add(distance);
     add(screen);
@@ -73,21 +91,16 @@ bool ShadowPass::inputsUnchanged(const std::vector<MeshItem>& items, const eng::
     static_assert(sizeof(ItemInput) == 5 * 8 + sizeof(Mat4));
     // Things with a contact shadow of their own are not in the map: their moving changes nothing.
     const std::size_t header = inputs_.size();
-    const auto inMap = static_cast<std::size_t>(
-        std::count_if(items.begin(), items.end(), [](const MeshItem& item) { return !item.ownShadow; }));
+    const auto inMap = static_cast<std::size_t>(std::count_if(items.begin(), items.end(), concernsMap));
     inputs_.resize(header + inMap * sizeof(ItemInput));
     std::byte* out = inputs_.data() + header;
     for (const MeshItem& item : items) {
-        if (item.ownShadow) continue;
+        if (!concernsMap(item)) continue;
         const eng::MeshRenderer& r = *item.renderer;
         const eng::Mesh* coarse = r.mesh->coarse.get();
-        const ItemInput input{
-            r.mesh.get(),
-            r.mesh->version(),
-            coarse,
-            coarse ? coarse->version() : 0,
-            item.model,
-            (r.castShadows ? 1u : 0u) | (r.receiveShadows ? 2u : 0u) | (r.material.transparent ? 4u : 0u)};
+        const ItemInput input{r.mesh.get(), r.mesh->version(),
+                              coarse,       coarse ? coarse->version() : 0,
+                              item.model,   (castsIntoMap(r) ? 1u : 0u) | (showsShadows(r) ? 2u : 0u)};
         std::memcpy(out, &input, sizeof input);
         out += sizeof input;
     }
@@ -102,10 +115,11 @@ bool ShadowPass::render(const std::vector<MeshItem>& items, const eng::Camera& c
     const eng::Camera* main = &camera;
     // A still scene under a still light keeps its map: nothing it was drawn from has moved.
     if (inputsUnchanged(items, *main, screen, light, mapSize, distance)) return true;
+    mapDirection_ = mapDirection(light.direction); // as the inputs recorded it
     mapDrawn_ = false;
 
     // The part of the main view that gets shadows, in light space.
-    const Mat4 view = lightView(light.direction);
+    const Mat4 view = lightView(mapDirection_);
     const Vec4 rect = main->pixelRect(screen);
     const float nearDepth = main->nearClip, farDepth = std::min(main->farClip, main->nearClip + distance);
     eng::Bounds sliceBox;
@@ -117,10 +131,10 @@ bool ShadowPass::render(const std::vector<MeshItem>& items, const eng::Camera& c
     eng::Bounds casters, receivers;
     float receiversLowestY = std::numeric_limits<float>::max();
     for (const MeshItem& item : items) {
-        if (item.ownShadow) continue;
+        if (!concernsMap(item)) continue;
         const eng::Bounds b = item.bounds.transformed(view);
-        if (item.renderer->castShadows && !item.renderer->material.transparent) casters.add(b);
-        if (item.renderer->receiveShadows) {
+        if (castsIntoMap(*item.renderer)) casters.add(b);
+        if (showsShadows(*item.renderer)) {
             receivers.add(b);
             receiversLowestY = std::min(receiversLowestY, item.bounds.min.y);
         }
@@ -173,14 +187,13 @@ bool ShadowPass::render(const std::vector<MeshItem>& items, const eng::Camera& c
     // along the light down to the lowest receiver.
     const eng::Frustum slice(main->projectionMatrix(screen, nearDepth, farDepth) * main->viewMatrix());
     const eng::Frustum lightBox(lightViewProjection_);
-    const Vec3 lightDir = glm::normalize(light.direction);
+    const Vec3 lightDir = mapDirection_;
     std::vector<DrawnMesh> drawn;
     bool anyReceiver = false;
     for (const MeshItem& item : items) {
-        if (item.ownShadow) continue;
-        if (item.renderer->receiveShadows && slice.intersects(item.bounds)) anyReceiver = true;
-        if (!item.renderer->castShadows || item.renderer->material.transparent || !lightBox.intersects(item.bounds))
-            continue;
+        if (!concernsMap(item)) continue;
+        if (showsShadows(*item.renderer) && slice.intersects(item.bounds)) anyReceiver = true;
+        if (!castsIntoMap(*item.renderer) || !lightBox.intersects(item.bounds)) continue;
         eng::Bounds swept = item.bounds;
         const float drop = item.bounds.max.y - receiversLowestY;
         if (lightDir.y < -0.05f && drop > 0) {

@@ -47,10 +47,14 @@ private:
     bool inputsUnchanged(const std::vector<MeshItem>& items, const eng::Camera& main, eng::Vec2 screen,
                          const eng::Light::Settings& light, int mapSize, float distance);
 
+    // The light's direction for the map: the one it was drawn with while the light has barely turned.
+    eng::Vec3 mapDirection(const eng::Vec3& direction) const;
+
     GlShader depthShader_;
     GLuint fbo_ = 0, texture_ = 0;
     int textureSize_ = 0;
     eng::Mat4 lightViewProjection_{1.0f};
+    eng::Vec3 mapDirection_{0, -1, 0}; // the light's direction when the map was drawn
     // The inputs of the map in texture_ (valid while mapDrawn_), and the meshes it was drawn
     // from: a mesh freed since then may have left its address to a new one.
     std::vector<std::byte> mapInputs_, inputs_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
@@ -19,8 +20,14 @@ constexpr float kModeRect = 0, kModeShadow = 1, kModeSprite = 2, kModeText = 3;
 
 } // namespace
 
-UiRenderer::UiRenderer(GpuTextureCache& textures, Typesetter& text)
-    : textures_(textures), text_(text), shader_(shaders::ui_vert, shaders::ui_frag, "ui") {
+UiRenderer::UiRenderer(GpuTextureCache& textures, Typesetter& text) : textures_(textures), text_(text) {
+    const auto program = [](bool shapes) {
+        const std::string defines = std::string("#version 330 core\n#define SHAPES ") + (shapes ? "1" : "0") + "\n";
+        return GlShader((defines + shaders::ui_vert).c_str(), (defines + shaders::ui_frag).c_str(),
+                        shapes ? "ui shapes" : "ui images");
+    };
+    shapes_ = program(true);
+    images_ = program(false);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -50,17 +57,15 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::useTexture(GLuint texture, const eng::UiDrawCommand& c) {
-    const bool sameClip =
-        !batches_.empty() && batches_.back().clipped == c.clipped && (!c.clipped || batches_.back().clip == c.clip);
-    const bool sameTexture =
-        !batches_.empty() && (texture == 0 || batches_.back().texture == 0 || batches_.back().texture == texture);
-    if (sameClip && sameTexture) {
-        if (texture) batches_.back().texture = texture;
-        return;
+void UiRenderer::use(Program program, GLuint texture, const eng::UiDrawCommand& c) {
+    if (!batches_.empty()) {
+        const Batch& last = batches_.back();
+        const bool sameClip = last.clipped == c.clipped && (!c.clipped || last.clip == c.clip);
+        if (sameClip && last.program == program && (program == Program::Shapes || last.texture == texture)) return;
     }
     Batch b;
     b.firstIndex = indices_.size();
+    b.program = program;
     b.texture = texture;
     b.clipped = c.clipped;
     b.clip = c.clip;
@@ -96,7 +101,7 @@ void UiRenderer::addQuad(const eng::UiRect& r, eng::Vec2 localCenter, eng::Vec2 
 }
 
 void UiRenderer::addRect(const eng::UiDrawCommand& c) {
-    useTexture(0, c);
+    use(Program::Shapes, 0, c);
     const eng::UiRect& r = c.rect;
     const eng::Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     const eng::Vec2 half{r.w * 0.5f, r.h * 0.5f};
@@ -113,23 +118,23 @@ void UiRenderer::addRect(const eng::UiDrawCommand& c) {
             {radius, std::max(0.0f, c.borderWidth), 0, kModeRect}, c.rotationDegrees, center);
 }
 
-void UiRenderer::addSprite(const eng::UiDrawCommand& c, std::uint64_t frame) {
+void UiRenderer::addSprite(const eng::UiDrawCommand& c, std::uint64_t frame, const eng::Color& veil) {
     const eng::SpriteAtlas::Region* region = atlas_ ? atlas_->find(c.sprite) : nullptr;
     if (!region) {
         if (missingSprites_.insert(c.sprite).second)
             eng::log().warning("UI sprite '" + c.sprite + "' is not in the atlas");
         return;
     }
-    useTexture(textures_.get(*atlas_, frame), c);
+    use(Program::Images, textures_.get(*atlas_, frame), c);
     const eng::UiRect& r = c.rect;
     const eng::Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    addQuad(r, center, {r.w * 0.5f, r.h * 0.5f}, atlas_->uv(*region), c.color, {}, {0, 0, 0, kModeSprite},
+    addQuad(r, center, {r.w * 0.5f, r.h * 0.5f}, atlas_->uv(*region), c.color, veil, {0, 0, 0, kModeSprite},
             c.rotationDegrees, center);
 }
 
 void UiRenderer::addText(const eng::UiDrawCommand& c) {
     if (c.text.empty() || c.color.a <= 0) return;
-    useTexture(0, c);
+    use(Program::Images, 0, c);
     const auto block = text_.layout.layout(c.text, c.fontSize, c.bold, c.align);
     const eng::UiRect& r = c.rect;
     float x = c.align == eng::TextAlign::Left     ? r.x
@@ -144,23 +149,39 @@ void UiRenderer::addText(const eng::UiDrawCommand& c) {
     const eng::Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     for (const auto& g : block.glyphs) {
         const eng::UiRect gr{x + g.x, y + g.y, g.w, g.h};
-        addQuad(gr, {gr.x, gr.y}, {0, 0}, {g.u0, g.v0, g.u1, g.v1}, c.color, {}, {0, 0, 0, kModeText},
+        addQuad(gr, {gr.x, gr.y}, {0, 0}, {g.u0, g.v0, g.u1, g.v1}, c.color, {0, 0, 0, 0}, {0, 0, 0, kModeText},
                 c.rotationDegrees, center);
     }
 }
 
 void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTexture& glyphs, std::uint64_t frame,
-                      const eng::SpriteAtlas* fallbackAtlas) {
-    if (!shader_.valid() || list.commands.empty()) return;
+                      const eng::SpriteAtlas* fallbackAtlas, const Veiled& veiled) {
+    if (!shapes_.valid() || !images_.valid() || list.commands.empty()) return;
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     atlas_ = list.atlas ? list.atlas : fallbackAtlas;
-    for (const eng::UiDrawCommand& c : list.commands) {
+    eng::UiDrawCommand underVeil;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        if (i >= veiled.veilAt && i < veiled.veilAt + veiled.veils) continue;
+        const eng::UiDrawCommand* command = &list.commands[i];
+        const bool veiledOver = i < veiled.veilAt && veiled.veil.a > 0;
+        if (veiledOver) {
+            underVeil = *command;
+            for (eng::Color* c : {&underVeil.color, &underVeil.borderColor, &underVeil.shadowColor}) {
+                const float a = c->a;
+                *c = eng::lerp(*c, veiled.veil, veiled.veil.a);
+                c->a = a;
+            }
+            command = &underVeil;
+        }
+        const eng::UiDrawCommand& c = *command;
         if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
         switch (c.kind) {
         case eng::UiDrawCommand::Kind::Rect: addRect(c); break;
-        case eng::UiDrawCommand::Kind::Sprite: addSprite(c, frame); break;
+        case eng::UiDrawCommand::Kind::Sprite:
+            addSprite(veiledOver ? list.commands[i] : c, frame, veiledOver ? veiled.veil : eng::Color{0, 0, 0, 0});
+            break;
         case eng::UiDrawCommand::Kind::Text: addText(c); break;
         }
     }
@@ -173,20 +194,33 @@ void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTextur
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
                  indices_.data(), GL_STREAM_DRAW);
-    shader_.use();
-    glUniform2f(shader_.uniform("uScreen"), screen.x / pixelScale, screen.y / pixelScale);
-    glUniform1i(shader_.uniform("uImage"), 0);
-    glUniform1i(shader_.uniform("uGlyphs"), 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    for (GlShader* shader : {&shapes_, &images_}) {
+        shader->use();
+        glUniform2f(shader->uniform("uScreen"), screen.x / pixelScale, screen.y / pixelScale);
+    }
+    glUniform1i(images_.uniform("uImage"), 0);
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const GlShader* bound = &images_;
+    float glyphsBound = -1;
     for (const Batch& b : batches_) {
         if (b.indexCount == 0) continue;
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures_.white());
+        GlShader& shader = b.program == Program::Shapes ? shapes_ : images_;
+        if (&shader != bound) {
+            shader.use();
+            bound = &shader;
+        }
+        if (b.program == Program::Images) {
+            const float glyphs = b.texture == 0 ? 1.0f : 0.0f;
+            if (glyphs != glyphsBound) {
+                glUniform1f(images_.uniform("uGlyphs"), glyphs);
+                glyphsBound = glyphs;
+            }
+            glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : glyphTexture);
+        }
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
             const float k = pixelScale;

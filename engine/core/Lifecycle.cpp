@@ -44,7 +44,7 @@ void Lifecycle::refresh(Object& object) {
             if (object.activeInHierarchy_ != should || object.dead_) return;
         }
     }
-    const std::vector<Object*> children = object.children_;
+    const std::vector<Object*> children = object.children();
     for (Object* c : children) refresh(*c);
 }
 

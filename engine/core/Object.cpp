@@ -16,7 +16,7 @@ void Object::setLayer(std::string_view layerName) { layer_ = world_->layers().in
 
 void Object::setLayerRecursively(int layer) {
     layer_ = layer;
-    for (Object* c : children_) c->setLayerRecursively(layer);
+    for (Object* c : children()) c->setLayerRecursively(layer);
 }
 
 void Object::setActive(bool active) {
@@ -31,19 +31,16 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
         if (p == this) return; // would make a cycle
     const Vec3 worldPos = transform_.position();
     const Quat worldRot = transform_.rotation();
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
-    if (parent_) {
-        parent_->children_.push_back(this);
-        if (parent_->scene_ != scene_) {
-            // A child always lives in its parent's scene.
-            std::vector<Object*> stack{this};
-            while (!stack.empty()) {
-                Object* o = stack.back();
-                stack.pop_back();
-                o->scene_ = parent_->scene_;
-                for (Object* c : o->children_) stack.push_back(c);
-            }
+    leaveParent();
+    joinParent(parent);
+    if (parent_ && parent_->scene_ != scene_) {
+        // A child always lives in its parent's scene.
+        std::vector<Object*> stack{this};
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            o->scene_ = parent_->scene_;
+            for (Object* c : o->children()) stack.push_back(c);
         }
     }
     if (worldPositionStays) {
@@ -53,13 +50,37 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
     world_->lifecycle().refresh(*this);
 }
 
+void Object::joinParent(Object* parent) {
+    parent_ = parent;
+    if (!parent_) return;
+    slot_ = parent_->children_.size();
+    parent_->children_.push_back(this);
+}
+
+void Object::leaveParent() {
+    if (!parent_) return;
+    parent_->children_[slot_] = nullptr;
+    if (slot_ + 1 == parent_->children_.size()) // the last one: nothing to close up
+        parent_->children_.pop_back();
+    else
+        ++parent_->emptySlots_;
+    parent_ = nullptr;
+}
+
+void Object::compactChildren() const {
+    if (emptySlots_ == 0) return;
+    std::erase(children_, nullptr);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    emptySlots_ = 0;
+}
+
 Object* Object::findChild(std::string_view path) const {
     const Object* at = this;
     while (!path.empty() && at) {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const Object* next = nullptr;
-        for (Object* c : at->children_)
+        for (Object* c : at->children())
             if (!c->dead_ && c->name_ == part) {
                 next = c;
                 break;

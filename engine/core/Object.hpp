@@ -47,9 +47,12 @@ public:
     // Hierarchy. setParent keeps the local transform unless worldPositionStays is set.
     Object* parent() const { return parent_; }
     void setParent(Object* parent, bool worldPositionStays = false);
-    const std::vector<Object*>& children() const { return children_; }
-    Object* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
-    std::size_t childCount() const { return children_.size(); }
+    const std::vector<Object*>& children() const {
+        compactChildren();
+        return children_;
+    }
+    Object* child(std::size_t index) const { return index < children().size() ? children_[index] : nullptr; }
+    std::size_t childCount() const { return children().size(); }
     // Finds a descendant by a "/"-separated path of names ("Body/Head"), active or not.
     Object* findChild(std::string_view path) const;
     Object* root();
@@ -80,7 +83,7 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = getComponent<T>()) return t;
-        for (Object* c : children_)
+        for (Object* c : children())
             if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -110,10 +113,16 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : getComponents<T>()) out.push_back(t);
-        for (Object* c : children_) c->collectInChildren<T>(out, includeInactive);
+        for (Object* c : children()) c->collectInChildren<T>(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> component);
     static bool isComponentDead(const Component& c);
+    // Children leave their parent's list in constant time: the place they held is emptied and the
+    // list closes up (keeping its order) the next time it is read. A pool handing out thousands
+    // of copies in one frame would otherwise shift the list once per copy.
+    void joinParent(Object* parent);
+    void leaveParent();
+    void compactChildren() const;
 
     World* world_;
     std::string name_;
@@ -125,7 +134,9 @@ private:
     bool dead_ = false;
     Scene* scene_;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    std::size_t slot_ = 0;                  // this object's place in parent_->children_
+    mutable std::vector<Object*> children_; // null where a child left, until compacted
+    mutable std::size_t emptySlots_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::uint64_t serial_ = 0;

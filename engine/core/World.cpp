@@ -69,8 +69,7 @@ Object& World::newObject(std::string name, Scene* scene, Object* parent) {
     objects_.push_back(std::move(owned));
     if (parent) {
         o.scene_ = parent->scene_;
-        o.parent_ = parent;
-        parent->children_.push_back(&o);
+        o.joinParent(parent);
     }
     return o;
 }
@@ -114,7 +113,7 @@ Object& World::instantiate(const Object& original, Object* parent) {
         to.transform_.localScale = from.transform_.localScale;
         remapper.map[const_cast<Object*>(&from)] = &to;
         pairs.emplace_back(&from, &to);
-        for (const Object* c : from.children_)
+        for (const Object* c : from.children())
             if (!c->dead_) copyTree(*c, &to);
         return to;
     };
@@ -177,7 +176,7 @@ void World::keepAcrossLoads(Object& object) {
         Object* o = stack.back();
         stack.pop_back();
         o->scene_ = loader_.kept();
-        for (Object* c : o->children_) stack.push_back(c);
+        for (Object* c : o->children()) stack.push_back(c);
     }
     lifecycle_.refresh(object);
 }
@@ -221,7 +220,7 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
 
 void World::destroyTree(Object& object) {
     if (object.dead_) return;
-    const std::vector<Object*> children = object.children_;
+    const std::vector<Object*> children = object.children();
     for (Object* c : children) destroyTree(*c);
     for (std::size_t i = 0; i < object.components_.size(); ++i) lifecycle_.deactivate(*object.components_[i]);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -238,11 +237,9 @@ void World::destroyTree(Object& object) {
     object.dead_ = true;
     object.activeInHierarchy_ = false;
     object.endLife();
-    if (object.parent_) {
-        std::erase(object.parent_->children_, &object);
-        object.parent_ = nullptr;
-    }
-    object.children_.clear();
+    object.leaveParent();
+    object.children_.clear(); // every child left above
+    object.emptySlots_ = 0;
     for (auto& slot : objects_)
         if (slot.get() == &object) {
             graveyard_.push_back(std::move(slot));

@@ -26,6 +26,9 @@ public:
     // and when the mesh covers only a few pixels. Null: the mesh itself is used. MeshBuilder
     // fills it in; edits to the mesh do not update it.
     std::shared_ptr<const Mesh> coarse;
+    // How far the coarse copy's surface strays from the mesh's at most, in the mesh's units: where
+    // that is under a pixel on screen the coarse copy looks the same.
+    float coarseError = 0;
 
     void markChanged() {
         ++version_;

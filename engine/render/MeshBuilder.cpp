@@ -196,11 +196,34 @@ std::vector<Vec2> MeshBuilder::capsuleProfile(float radius, float height, int ri
     return profile;
 }
 
+namespace {
+
+// The most a placement stretches any length.
+float largestScale(const Mat4& at) {
+    return std::max({glm::length(Vec3(at[0])), glm::length(Vec3(at[1])), glm::length(Vec3(at[2]))});
+}
+
+// How far a round surface of `radius` drawn with `sides` around and `ringSides` along (as a full
+// circle would have them; 0 for straight sides) can fall inside the true one: at the middle of a
+// facet, half a step away both ways. The finer mesh lies between the two.
+float roundError(float radius, int sides, int ringSides) {
+    const float along = ringSides > 0 ? std::cos(kPi / static_cast<float>(ringSides)) : 1.0f;
+    return radius * (1.0f - std::cos(kPi / static_cast<float>(sides)) * along);
+}
+
+} // namespace
+
+void MeshBuilder::strays(float distance, const Mat4& at) {
+    coarseError_ = std::max(coarseError_, distance * largestScale(at));
+}
+
 MeshBuilder& MeshBuilder::box(Vec3 size, Color color, const Placement& at) { return roundedBox(size, 0.0f, color, at); }
 
 MeshBuilder& MeshBuilder::roundedBox(Vec3 size, float radius, Color color, const Placement& at) {
     addFlat(mesh_, roundedBoxFacets(size, radius, std::max(1, cornerSegments)), color, at.matrix());
     addFlat(coarse_, roundedBoxFacets(size, 0.0f, 1), color, at.matrix());
+    // The sharp corner stands out from the rounded one by this much.
+    strays(radius * (std::sqrt(3.0f) - 1.0f), at.matrix());
     return *this;
 }
 
@@ -213,6 +236,9 @@ MeshBuilder& MeshBuilder::capsule(float radius, float height, Color color, const
             at.matrix());
     addFlat(coarse_, latheFacets(capsuleProfile(radius, height, 2), std::min(roundSegments, kCoarseSides)), color,
             at.matrix());
+    // Along the caps a quarter turn has `rings` steps; two in the coarse copy.
+    const int rings = std::max(2, roundSegments / 4);
+    if (roundSegments > kCoarseSides || rings > 2) strays(roundError(radius, kCoarseSides, 8), at.matrix());
     return *this;
 }
 
@@ -221,6 +247,7 @@ MeshBuilder& MeshBuilder::cylinder(float radius, float height, Color color, cons
     const std::vector<Vec2> profile{{0, h}, {radius, h}, {radius, -h}, {0, -h}};
     addFlat(mesh_, latheFacets(profile, roundSegments), color, at.matrix());
     addFlat(coarse_, latheFacets(profile, std::min(roundSegments, kCoarseSides)), color, at.matrix());
+    if (roundSegments > kCoarseSides) strays(roundError(radius, kCoarseSides, 0), at.matrix());
     return *this;
 }
 
@@ -229,6 +256,7 @@ MeshBuilder& MeshBuilder::cone(float radius, float height, Color color, const Pl
     const std::vector<Vec2> profile{{0, h}, {radius, -h}, {0, -h}};
     addFlat(mesh_, latheFacets(profile, roundSegments), color, at.matrix());
     addFlat(coarse_, latheFacets(profile, std::min(roundSegments, kCoarseSides)), color, at.matrix());
+    if (roundSegments > kCoarseSides) strays(roundError(radius, kCoarseSides, 0), at.matrix());
     return *this;
 }
 
@@ -270,13 +298,17 @@ MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Placement& at, Color ti
 MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Mat4& at, Color tint) {
     appendMesh(mesh_, mesh, at, tint);
     appendMesh(coarse_, mesh.coarse ? *mesh.coarse : mesh, at, tint);
+    if (mesh.coarse) strays(mesh.coarseError, at);
     return *this;
 }
 
 Mesh MeshBuilder::build() const {
     Mesh out = mesh_;
     // Worth a separate draw only when it saves a good share of the triangles.
-    if (coarse_.triangleCount() * 4 < mesh_.triangleCount() * 3) out.coarse = std::make_shared<Mesh>(coarse_);
+    if (coarse_.triangleCount() * 4 < mesh_.triangleCount() * 3) {
+        out.coarse = std::make_shared<Mesh>(coarse_);
+        out.coarseError = coarseError_;
+    }
     return out;
 }
 

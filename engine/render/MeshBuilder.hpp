@@ -26,7 +26,7 @@ struct Placement {
 // Every shape is centred on its placement's origin; round shapes stand along Y. Each facet gets
 // its own normal (flat shading) and the part's colour as vertex colour. Alongside, the builder
 // makes the mesh's coarse copy (Mesh::coarse): rounded boxes as boxes, round shapes with eight
-// sides.
+// sides, and notes how far it strays from the full mesh (Mesh::coarseError).
 class MeshBuilder {
 public:
     int roundSegments = 12; // sides around round shapes; rings follow from it
@@ -66,8 +66,12 @@ private:
     static std::vector<Facet> roundedBoxFacets(Vec3 size, float radius, int segments);
     static std::vector<Vec2> capsuleProfile(float radius, float height, int ringsPerHalf);
 
+    // Notes how far a part's coarse copy strays, before the part's placement scales it.
+    void strays(float distance, const Mat4& at);
+
     Mesh mesh_;
     Mesh coarse_;
+    float coarseError_ = 0;
 };
 
 } // namespace eng

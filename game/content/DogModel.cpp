@@ -1,6 +1,7 @@
 #include "game/content/DogModel.hpp"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.hpp"
@@ -69,11 +70,15 @@ MeshBuilder dogBuilder() {
 }
 
 eng::Object& part(eng::World& world, eng::Object& parent, const char* name, const Vec3& joint,
-                  const MeshBuilder& mesh) {
+                  std::shared_ptr<eng::Mesh> mesh) {
     eng::Object& o = world.createObject(name, &parent);
     o.transform().localPosition = joint;
-    o.addComponent<eng::MeshRenderer>(mesh.buildShared());
+    o.addComponent<eng::MeshRenderer>(std::move(mesh));
     return o;
+}
+eng::Object& part(eng::World& world, eng::Object& parent, const char* name, const Vec3& joint,
+                  const MeshBuilder& mesh) {
+    return part(world, parent, name, joint, mesh.buildShared());
 }
 
 // A round marking: a sphere sunk into a surface so only a cap shows.
@@ -250,10 +255,12 @@ eng::Object& DogModel::Build(eng::World& world, eng::Object& dog, const Look& lo
     part(world, head, "EarR", earJoint, earMesh(look, 1));
     part(world, model, "Tail", {0, y + 0.06f, -0.34f}, tailMesh(look));
     const float hip = y - 0.04f;
-    part(world, model, "LegFL", {-0.09f, hip, 0.2f}, legMesh(look, true));
-    part(world, model, "LegFR", {0.09f, hip, 0.2f}, legMesh(look, true));
-    part(world, model, "LegBL", {-0.09f, hip, -0.2f}, legMesh(look, false));
-    part(world, model, "LegBR", {0.09f, hip, -0.2f}, legMesh(look, false));
+    // A pair of legs is one mesh, so the renderer draws both in one instanced draw.
+    const auto front = legMesh(look, true).buildShared(), back = legMesh(look, false).buildShared();
+    part(world, model, "LegFL", {-0.09f, hip, 0.2f}, front);
+    part(world, model, "LegFR", {0.09f, hip, 0.2f}, front);
+    part(world, model, "LegBL", {-0.09f, hip, -0.2f}, back);
+    part(world, model, "LegBR", {0.09f, hip, -0.2f}, back);
 
     // A dog moves all the time: a soft patch under it instead of a place in the room's shadow
     // map, which then stays as it is.

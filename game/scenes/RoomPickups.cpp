@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/ContactShadow.hpp"
 #include "game/care/CoinReward.hpp"
 #include "game/care/CoinRewardManager.hpp"
 #include "game/content/HouseModels.hpp"
@@ -71,6 +72,11 @@ eng::Object& buildRoomPickups(eng::World& world) {
                                         {.at = spot.at + eng::Vec3{0, kHover, 0}, .parent = &root});
         if (spot.type == Type::Eat) o.transform().localScale = eng::Vec3{0.55f};
         if (spot.type == Type::Water) o.transform().localScale = eng::Vec3{0.8f};
+        // It spins all the time: a soft patch on the floor instead of a place in the room's shadow map.
+        auto& patch = o.addComponent<eng::ContactShadow>();
+        patch.size = eng::Vec2{0.6f}; // scaled with the pickup
+        patch.height = kHover;
+        patch.strength = 0.3f;
         o.setLayer("SceneObj"); // the room's tap dispatch hands taps on this layer to the pickup
         auto& shape = o.addComponent<eng::SphereCollider>();
         shape.radius = kTapRadius / o.transform().localScale.x;

@@ -16,7 +16,6 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
@@ -36,9 +35,9 @@ void main() {
             // Offset along the normal so a surface never shadows itself.
             vec3 p = vShadow + mat3(uShadowFromWorld) * (0.02 * n);
             if (p.z < 1.0) {
-                // Two bilinear compares half a texel apart: a soft edge for little cost.
-                float lit = 0.5 * (texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z))
-                                 + texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z)));
+                // One bilinear compare (four texels weighed): on a software rasteriser each texture
+                // read costs about as much as the rest of the pixel, so there is no second.
+                float lit = texture(uShadowMap, p);
                 vec2 edge = min(p.xy, 1.0 - p.xy);
                 float fade = clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0);
                 visibility = 1.0 - uShadowStrength * (1.0 - lit) * fade;

@@ -438,6 +438,45 @@ TEST_F(RenderScreenshot, AnOpaquePanelOverTheWindowHidesTheSceneAndHoldsTheShado
     EXPECT_GT(at(shown, 640, 400).distance(panelColor), 0.05f);
 }
 
+// A dialog's see-through backdrop over the whole window: folded into the scaled-up 3D view, it
+// must look as it does blended over the window, over what was drawn before it and not after.
+TEST_F(RenderScreenshot, AVeilOverTheWindowLooksTheSameFoldedIntoTheScaledUpView) {
+    platform::GlRenderer& gl = *backend_->renderer();
+    const Color veilColor = Color::rgb(0x2e1f15, 0.45f);
+    eng::UiDrawCommand veil;
+    veil.kind = eng::UiDrawCommand::Kind::Rect;
+    veil.rect = {0, 0, backend_->screenSize().x, backend_->screenSize().y};
+    veil.color = veilColor;
+    const Vec3 boxCenter = camera_->worldToScreenPoint(box_->transform().position());
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        gl.sceneScale = scale;
+        frame();
+        const platform::Image bare = frame();
+        // The darkest pixel of the label, drawn before the veil.
+        int textX = 0, textY = 0;
+        for (int y = 40; y < 90; ++y)
+            for (int x = 40; x < 440; ++x)
+                if (at(bare, x, y).luminance() < at(bare, textX, textY).luminance()) {
+                    textX = x;
+                    textY = y;
+                }
+        ui_.commands.insert(ui_.commands.begin() + 1, veil); // over the label, under the button
+        const platform::Image veiled = frame();
+        ui_.commands.erase(ui_.commands.begin() + 1);
+        EXPECT_EQ(gl.veilsFolded(), scale < 1 ? 1 : 0);
+        const auto under = [&](const Rgb& c) {
+            return Color{c.r + (veilColor.r - c.r) * veilColor.a, c.g + (veilColor.g - c.g) * veilColor.a,
+                         c.b + (veilColor.b - c.b) * veilColor.a, 1};
+        };
+        EXPECT_LT(atScreen(veiled, boxCenter).distance(under(atScreen(bare, boxCenter))), 0.02f) << "the 3D view";
+        EXPECT_LT(at(veiled, 500, 65).distance(under(at(bare, 500, 65))), 0.02f) << "the background";
+        EXPECT_LT(at(veiled, textX, textY).distance(under(at(bare, textX, textY))), 0.02f) << "the label under it";
+        EXPECT_LT(at(veiled, 1080, 80).distance(kButtonColor), 0.02f) << "the button over it";
+    }
+    gl.sceneScale = 1.0f;
+}
+
 TEST_F(RenderScreenshot, AThingWithAContactShadowMovesWithoutRedrawingTheShadowMap) {
     platform::SceneRenderer& scene = backend_->renderer()->scene();
     eng::Object& ball = w_->createObject("Ball");

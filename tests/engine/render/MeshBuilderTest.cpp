@@ -156,6 +156,64 @@ TEST(MeshBuilder, PartsKeepTheirColoursAndAppendTints) {
     EXPECT_LT(m.coarse->triangleCount(), m.triangleCount());
 }
 
+// How far a convex mesh reaches along `direction`.
+float reach(const Mesh& m, const Vec3& direction) {
+    float most = -1e9f;
+    for (const Vertex& v : m.vertices) most = std::max(most, glm::dot(v.position, direction));
+    return most;
+}
+
+// The coarse copy's noted error bounds how far its outline really strays from the full mesh's
+// (the renderer trusts it to stay under a pixel), and is not so loose that it never gets used.
+TEST(MeshBuilder, CoarseErrorBoundsHowFarTheCoarseCopyStrays) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshBuilder&)> build;
+    };
+    const Case cases[] = {
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.roundedBox({1, 0.6f, 0.8f}, 0.2f);
+         }},
+        {"sphere, 16 sides",
+         [](MeshBuilder& b) {
+             b.roundSegments = 16;
+             b.sphere(0.5f);
+         }},
+        {"capsule", [](MeshBuilder& b) { b.capsule(0.3f, 1.2f); }},
+        {"cylinder, 24 sides",
+         [](MeshBuilder& b) {
+             b.roundSegments = 24;
+             b.cylinder(0.4f, 0.5f);
+         }},
+        {"scaled rounded box",
+         [](MeshBuilder& b) {
+             b.roundedBox({1, 1, 1}, 0.1f, {}, {.scale = {3, 1, 1}});
+         }},
+        {"appended sphere, scaled",
+         [](MeshBuilder& b) { b.append(MeshBuilder{}.sphere(0.5f).build(), Placement{.scale = Vec3(2)}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshBuilder b;
+        c.build(b);
+        const Mesh m = b.build();
+        ASSERT_TRUE(m.coarse);
+        float strays = 0;
+        for (int i = 0; i < 40; ++i)
+            for (int j = 0; j < 80; ++j) {
+                const float theta = kPi * (static_cast<float>(i) + 0.5f) / 40,
+                            phi = 2 * kPi * static_cast<float>(j) / 80;
+                const Vec3 d{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+                strays = std::max(strays, std::abs(reach(m, d) - reach(*m.coarse, d)));
+            }
+        EXPECT_LE(strays, m.coarseError * 1.01f + 1e-5f);
+        EXPECT_GE(strays, m.coarseError * 0.3f);
+    }
+    // Nothing to stray from: a plain box has no coarse copy.
+    EXPECT_FALSE(MeshBuilder{}.box({1, 1, 1}).build().coarse);
+}
+
 TEST(Mesh, BoundsFollowEditsOnceMarkedChanged) {
     Mesh m = MeshBuilder{}.box({1, 1, 1}).build();
     const auto version = m.version();
