@@ -135,6 +135,7 @@ private:
     Scene* scene_;
     Object* parent_ = nullptr;
     std::size_t slot_ = 0;                  // this object's place in parent_->children_
+    std::size_t worldSlot_ = 0;             // and in the world's list of objects
     mutable std::vector<Object*> children_; // null where a child left, until compacted
     mutable std::size_t emptySlots_ = 0;
     std::vector<std::unique_ptr<Component>> components_;

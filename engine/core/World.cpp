@@ -66,6 +66,7 @@ Object& World::newObject(std::string name, Scene* scene, Object* parent) {
     auto owned = std::make_unique<Object>(*this, std::move(name), scene);
     Object& o = *owned;
     o.serial_ = nextSerial_++;
+    o.worldSlot_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (parent) {
         o.scene_ = parent->scene_;
@@ -240,11 +241,10 @@ void World::destroyTree(Object& object) {
     object.leaveParent();
     object.children_.clear(); // every child left above
     object.emptySlots_ = 0;
-    for (auto& slot : objects_)
-        if (slot.get() == &object) {
-            graveyard_.push_back(std::move(slot));
-            break;
-        }
+    // Straight to its slot: a teardown of thousands of objects stays linear.
+    std::unique_ptr<Object>& slot = objects_[object.worldSlot_];
+    assert(slot.get() == &object);
+    graveyard_.push_back(std::move(slot));
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -292,7 +292,10 @@ void World::runDestroys() {
 }
 
 void World::finishDestroyedObjects() {
-    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o == nullptr; });
+    if (!graveyard_.empty()) {
+        std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o == nullptr; });
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
+    }
     graveyard_.clear();
     componentGraveyard_.clear();
     scheduler_.compact();
