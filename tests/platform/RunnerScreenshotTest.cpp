@@ -24,6 +24,16 @@ float spread(const platform::Image& image) {
     return static_cast<float>(sq / static_cast<double>(n) - mean * mean);
 }
 
+// The run goes on headless; only its pictures are drawn. Each must show a scene (not blank).
+void shootRun(game::test::RunnerWorld& r, platform::DesktopBackend& backend, const char* dir, const std::string& name) {
+    r.w->setBackend(&backend);
+    r.w.step();
+    const platform::Image image = backend.renderer()->readPixels(backend.screenSize());
+    r.w->setBackend(nullptr);
+    if (dir) platform::writePng(std::string(dir) + "/" + name, image);
+    EXPECT_GT(spread(image), 0.005f) << name;
+}
+
 // A run as the player sees it: the town, a jump, a roll, the jetpack, the farm and a crash. Each
 // picture must show a scene (not blank); with PETGAME_SHOT_DIR set they are saved there.
 TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
@@ -36,15 +46,7 @@ TEST(RunnerScreenshot, RunJumpRollJetpackFarmAndCrash) {
     pilot.dog = &r.dog();
     const char* dir = std::getenv("PETGAME_SHOT_DIR");
 
-    // The run goes on headless; only the pictures are drawn.
-    auto shoot = [&](const std::string& name) {
-        r.w->setBackend(&backend);
-        r.w.step();
-        const platform::Image image = backend.renderer()->readPixels(backend.screenSize());
-        r.w->setBackend(nullptr);
-        if (dir) platform::writePng(std::string(dir) + "/" + name, image);
-        EXPECT_GT(spread(image), 0.005f) << name;
-    };
+    auto shoot = [&](const std::string& name) { shootRun(r, backend, dir, name); };
     auto runOn = [&](double seconds) {
         const double end = r.w->time().realtime() + seconds;
         while (r.w->time().realtime() < end) {
@@ -105,14 +107,7 @@ TEST(RunnerScreenshot, TheNarrowRoad) {
     auto& pilot = r.w->createObject("AutoPilot").addComponent<game::RunnerAutoPilot>();
     pilot.dog = &r.dog();
     const char* dir = std::getenv("PETGAME_SHOT_DIR");
-    auto shoot = [&](const std::string& name) {
-        r.w->setBackend(&backend);
-        r.w.step();
-        const platform::Image image = backend.renderer()->readPixels(backend.screenSize());
-        r.w->setBackend(nullptr);
-        if (dir) platform::writePng(std::string(dir) + "/" + name, image);
-        EXPECT_GT(spread(image), 0.005f) << name;
-    };
+    auto shoot = [&](const std::string& name) { shootRun(r, backend, dir, name); };
     auto step = [&] {
         r.w.step();
         if (r.dog().CurrentState == game::PlayerStates::Idle && !r.dog().isInvoking("RespawnRun"))
