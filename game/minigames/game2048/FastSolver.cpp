@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "game/minigames/game2048/Solver.hpp"
 
@@ -110,6 +111,17 @@ const Tables& tables() {
 }
 
 Row rowAt(Board b, int y) { return static_cast<Row>(b >> (16 * y)); }
+
+// The board's sums under the two weight matrices: 3 - x - y (from the top-left corner) and x - y.
+std::pair<std::int32_t, std::int32_t> cornerSums(const Tables& t, Board b) {
+    std::int32_t fromLeft = 0, fromRight = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        const LineWeights& w = t.weights[rowAt(b, y)];
+        fromLeft += w.fromLeft - y * w.sum;
+        fromRight += w.fromRight - y * w.sum;
+    }
+    return {fromLeft, fromRight};
+}
 
 // Rows become columns: nibble (x, y) goes to (y, x).
 Board transpose(Board x) {
@@ -337,13 +349,7 @@ private:
     void lastChances(const Board* boards, double* values, int count) const {
         for (int n = 0; n < count; ++n) {
             const Board b = boards[n];
-            std::int32_t s0 = 0; // weights 3 - x - y
-            std::int32_t s1 = 0; // weights x - y
-            for (int y = 0; y < SIZE; ++y) {
-                const LineWeights& w = t_.weights[rowAt(b, y)];
-                s0 += w.fromLeft - y * w.sum;
-                s1 += w.fromRight - y * w.sum;
-            }
+            const auto [s0, s1] = cornerSums(t_, b);
             const Board empties = emptyCells(b);
             if (empties == 0) {
                 values[n] = 0;
@@ -416,13 +422,7 @@ bool FastSolver::isMovePossible(Board b) { return emptyCells(b) != 0 || hasPair(
 
 int FastSolver::heuristic(Board b) {
     const Tables& t = tables();
-    std::int32_t corner0 = 0; // weights 3 - x - y
-    std::int32_t corner1 = 0; // weights x - y
-    for (int y = 0; y < SIZE; ++y) {
-        const LineWeights& w = t.weights[rowAt(b, y)];
-        corner0 += w.fromLeft - y * w.sum;
-        corner1 += w.fromRight - y * w.sum;
-    }
+    const auto [corner0, corner1] = cornerSums(t, b);
     return std::max(std::abs(corner0), std::abs(corner1));
 }
 
