@@ -225,11 +225,13 @@ void BM_PlayToLivingRoom(benchmark::State& state) {
         auto last = Clock::now();
         int frames = 0;
         int hiddenFrames = 0;
+        std::vector<double> frameMs;
         while (room.w->activeSceneName() != "Scene_LivingRoom" && frames < 2000) {
             const auto now = Clock::now();
             room.w->runFrame(std::chrono::duration<float>(now - last).count());
             last = now;
             room.backend.present();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
             hiddenFrames += room.backend.renderer()->sceneHidden() ? 1 : 0;
             ++frames;
         }
@@ -239,6 +241,11 @@ void BM_PlayToLivingRoom(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - tapped).count());
         state.counters["frames"] = frames;
         state.counters["frames_3d_hidden"] = hiddenFrames;
+        const auto worst = std::max_element(frameMs.begin(), frameMs.end());
+        state.counters["worst_frame"] = static_cast<double>(worst - frameMs.begin());
+        state.counters["worst_ms"] = *worst;
+        std::sort(frameMs.begin(), frameMs.end());
+        state.counters["frame_p50_ms"] = frameMs[frameMs.size() / 2];
     }
 }
 BENCHMARK(BM_PlayToLivingRoom)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -68,14 +70,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isComponentDead(*c)) return t;
+            if (auto* t = as<T>(*c); t && !isComponentDead(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isComponentDead(*c)) out.push_back(t);
+            if (auto* t = as<T>(*c); t && !isComponentDead(*c)) out.push_back(t);
         return out;
     }
     // Depth first, this object first; includeInactive also visits hidden children.
@@ -105,6 +107,15 @@ public:
     int sendMessage(std::string_view method);
 
 private:
+    // A class nothing derives from is found by its exact type, far cheaper than a dynamic_cast
+    // that fails (which compares type names).
+    template <class T, class C>
+    static T* as(C& c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
     friend class World;
     friend class HookLists;
     friend class Lifecycle;

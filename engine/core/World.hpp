@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -117,8 +118,14 @@ public:
         systems_.push_back(std::move(owned));
         return ref;
     }
+    // Asked on every enable and disable of a drawn component: the exact type is a pointer
+    // compare, a dynamic_cast that fails is not.
     template <class T>
     T* system() const {
+        for (const auto& s : systems_) {
+            System& candidate = *s;
+            if (typeid(candidate) == typeid(T)) return static_cast<T*>(&candidate);
+        }
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/ListSlot.hpp"
 #include "engine/render/Ray.hpp"
 #include "engine/render/Sky.hpp"
 
@@ -76,7 +77,9 @@ public:
     static std::vector<Camera*> visibleInDrawOrder(World& world);
 
 private:
+    friend class RenderRegistry;
     Vec2 screenSize() const;
+    ListSlot registrySlot_;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/ListSlot.hpp"
 
 namespace eng {
 
@@ -18,6 +19,10 @@ public:
     // Listed in the RenderRegistry while enabled.
     void onEnable() override;
     void onDisable() override;
+
+private:
+    friend class RenderRegistry;
+    ListSlot registrySlot_;
 };
 
 } // namespace eng

@@ -29,7 +29,8 @@ std::pair<std::uint64_t, std::uint64_t> creationKey(const T* c) {
 
 template <class T>
 void RenderRegistry::insert(List<T>& list, T* item) {
-    if (!list.slot.try_emplace(item, list.items.size()).second) return;
+    if (item->registrySlot_.index != ListSlot::kNone) return;
+    item->registrySlot_.index = list.items.size();
     // Newly made components arrive in creation order; only one enabled again goes out of it.
     const auto key = creationKey(item);
     if (key < list.lastKey) list.unsorted = true;
@@ -39,11 +40,10 @@ void RenderRegistry::insert(List<T>& list, T* item) {
 
 template <class T>
 void RenderRegistry::erase(List<T>& list, T* item) {
-    const auto it = list.slot.find(item);
-    if (it == list.slot.end()) return;
-    const std::size_t at = it->second;
+    const std::size_t at = item->registrySlot_.index;
+    if (at == ListSlot::kNone) return;
     list.items[at] = nullptr;
-    list.slot.erase(it);
+    item->registrySlot_.index = ListSlot::kNone;
     list.firstHole = list.holes ? std::min(list.firstHole, at) : at;
     list.holes = true;
 }
@@ -60,7 +60,7 @@ const std::vector<T*>& RenderRegistry::sorted(List<T>& list) {
                   [](const T* a, const T* b) { return creationKey(a) < creationKey(b); });
         from = 0;
     }
-    for (std::size_t i = from; i < list.items.size(); ++i) list.slot[list.items[i]] = i;
+    for (std::size_t i = from; i < list.items.size(); ++i) list.items[i]->registrySlot_.index = i;
     list.holes = false;
     list.unsorted = false;
     return list.items;

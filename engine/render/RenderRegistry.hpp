@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,7 +26,7 @@ class World;
 // frame, so readers skip `object().destroyPending()` (see live()).
 //
 // Joining and leaving cost the same however long a list is: a leaving entry leaves a hole,
-// found through its slot, and the holes are closed (and a list sorted, if something joined out
+// found through the slot it keeps (`registrySlot_`), and the holes are closed (and a list sorted, if something joined out
 // of order) once, at the next read.
 class RenderRegistry {
 public:
@@ -60,8 +59,7 @@ public:
 private:
     template <class T>
     struct List {
-        std::vector<T*> items; // null where an entry left since the last read
-        std::unordered_map<const T*, std::size_t> slot;
+        std::vector<T*> items;     // null where an entry left since the last read
         std::size_t firstHole = 0; // items before it are in place, their slots right
         bool holes = false;
         bool unsorted = false;

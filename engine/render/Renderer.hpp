@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/render/Bounds.hpp"
+#include "engine/render/ListSlot.hpp"
 
 namespace eng {
 
@@ -22,8 +23,11 @@ public:
     void onDisable() override;
 
 private:
+    friend class RenderRegistry;
     friend class VisibilitySystem;
     bool visible_ = false;
+    ListSlot registrySlot_;
+    ListSlot visibilitySlot_;
 };
 
 } // namespace eng

@@ -15,17 +15,16 @@ VisibilitySystem& VisibilitySystem::of(World& world) {
 }
 
 void VisibilitySystem::add(Renderer& renderer) {
-    const auto [it, added] = slot_.try_emplace(&renderer, renderers_.size());
-    // A slot left by a destroyed renderer at the same address is not this one's.
-    if (!added && renderers_[it->second].get() == &renderer) return;
-    it->second = renderers_.size();
-    renderers_.emplace_back(renderer);
+    if (renderer.visibilitySlot_.index != ListSlot::kNone) return;
+    renderer.visibilitySlot_.index = renderers_.size();
+    renderers_.push_back(&renderer);
 }
 
 void VisibilitySystem::remove(Renderer& renderer) {
-    if (const auto it = slot_.find(&renderer); it != slot_.end()) {
-        if (renderers_[it->second].get() == &renderer) renderers_[it->second] = nullptr;
-        slot_.erase(it);
+    if (const std::size_t at = renderer.visibilitySlot_.index; at != ListSlot::kNone) {
+        renderers_[at] = nullptr;
+        renderer.visibilitySlot_.index = ListSlot::kNone;
+        holes_ = true;
     }
     if (renderer.visible_) {
         renderer.visible_ = false;
@@ -48,9 +47,10 @@ void VisibilitySystem::notify(Renderer& renderer, bool visible) {
 }
 
 void VisibilitySystem::beforeRender(World& world) {
-    if (std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r; }) > 0) {
-        slot_.clear();
-        for (std::size_t i = 0; i < renderers_.size(); ++i) slot_[renderers_[i].get()] = i;
+    if (holes_) {
+        std::erase(renderers_, nullptr);
+        for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->visibilitySlot_.index = i;
+        holes_ = false;
     }
     if (renderers_.empty()) return;
     struct View {
@@ -61,10 +61,11 @@ void VisibilitySystem::beforeRender(World& world) {
     const Vec2 screen = world.backend().screenSize();
     for (Camera* c : Camera::allInDrawOrder(world))
         views.push_back({Frustum(c->projectionMatrix(screen) * c->viewMatrix()), c->cullingMask});
-    // Hooks may enable or disable renderers: walk a snapshot.
-    const std::vector<Ref<Renderer>> snapshot = renderers_;
-    for (const Ref<Renderer>& ref : snapshot) {
-        Renderer* r = ref.get();
+    // Hooks may enable or disable renderers: one that leaves empties its slot, one that joins
+    // comes after the end of this walk and is looked at next frame.
+    const std::size_t count = renderers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Renderer* r = renderers_[i];
         if (!r || !r->isActiveAndEnabled()) continue;
         const Bounds box = r->worldBounds();
         const LayerMask layer = Layers::bit(r->object().layer());

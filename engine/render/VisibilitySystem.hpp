@@ -1,9 +1,6 @@
 #pragma once
-#include <cstddef>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/core/Ref.hpp"
 #include "engine/core/System.hpp"
 
 namespace eng {
@@ -25,10 +22,11 @@ public:
 
 private:
     static void notify(Renderer& renderer, bool visible);
-    // Empty handles where a renderer left; closed up once a frame. Joining and leaving are
-    // constant time through the slots.
-    std::vector<Ref<Renderer>> renderers_;
-    std::unordered_map<const Renderer*, std::size_t> slot_;
+    // Null where a renderer left; closed up once a frame. Joining and leaving are constant
+    // time through the slot each renderer keeps (`visibilitySlot_`). A renderer always leaves
+    // before it is destroyed: destruction disables it first.
+    std::vector<Renderer*> renderers_;
+    bool holes_ = false;
 };
 
 } // namespace eng

@@ -72,9 +72,10 @@ eng::Transform* ObjectPoolManager::Spawn(eng::Component* poolTemplate, const eng
 }
 
 void ObjectPoolManager::Unspawn(eng::Object& obj) {
-    if (ObjectPoolManager* manager = instance.get())
+    ObjectPoolManager* manager = instance.get();
+    if (PooledCopy* mark = manager ? obj.getComponent<PooledCopy>() : nullptr)
         for (Pool& pool : manager->poolList)
-            if (pool.Unspawn(obj)) return;
+            if (pool.Unspawn(obj, *mark)) return;
     obj.world().destroy(obj);
 }
 

@@ -17,18 +17,23 @@ bool usable(const eng::Ref<eng::Object>& copy) {
 void hideUnderManager(eng::Object& copy) {
     copy.setActive(false);
     eng::Transform* home = ObjectPoolManager::GetOPMTransform();
-    copy.setParent(home ? &home->object() : nullptr, true);
+    copy.setParent(home ? &home->object() : nullptr, false); // where a hidden copy stands does not matter
 }
 
 // Sweeps are cheap enough below this size to run whenever asked.
 constexpr std::size_t kSweepFloor = 64;
 } // namespace
 
+Pool::Pool() {
+    static std::uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
+}
+
 void Pool::dropDeadCopies() {
     std::erase_if(inactiveList, [](const eng::Ref<eng::Object>& c) { return !usable(c); });
     std::erase_if(activeList, [](const eng::Ref<eng::Object>& c) { return !usable(c); });
-    activeSlot_.clear();
-    for (std::size_t i = 0; i < activeList.size(); ++i) activeSlot_[activeList[i].get()] = i;
+    for (std::size_t i = 0; i < activeList.size(); ++i)
+        if (PooledCopy* mark = activeList[i]->getComponent<PooledCopy>()) mark->slot = i;
     sizeAfterSweep_ = inactiveList.size() + activeList.size();
 }
 
@@ -39,8 +44,16 @@ void Pool::sweepWhenGrown() {
 }
 
 void Pool::handOut(eng::Object& copy) {
-    activeSlot_[&copy] = activeList.size();
+    PooledCopy* mark = copy.getComponent<PooledCopy>();
+    if (!mark) mark = &copy.addComponent<PooledCopy>();
+    mark->pool = serial_;
+    mark->slot = activeList.size();
     activeList.emplace_back(&copy);
+}
+
+eng::Object& Pool::marked(eng::Object& copy) {
+    copy.addComponent<PooledCopy>().pool = serial_;
+    return copy;
 }
 
 eng::Object* Pool::Spawn(const eng::Vec3& position, const eng::Quat& rotation) {
@@ -50,12 +63,12 @@ eng::Object* Pool::Spawn(const eng::Vec3& position, const eng::Quat& rotation) {
     if (!inactiveList.empty()) {
         copy = inactiveList.front().get();
         inactiveList.pop_front();
-        copy->setParent(nullptr, true);
+        copy->setParent(nullptr, false);
         copy->transform().setPosition(position);
         copy->transform().setRotation(rotation);
         copy->setActive(true);
     } else if (usable(poolTemplate)) {
-        copy = &poolTemplate->world().instantiate(*poolTemplate, position, rotation);
+        copy = &marked(poolTemplate->world().instantiate(*poolTemplate, position, rotation));
         copy->setActive(true);
     } else {
         return nullptr;
@@ -65,20 +78,21 @@ eng::Object* Pool::Spawn(const eng::Vec3& position, const eng::Quat& rotation) {
 }
 
 bool Pool::Unspawn(eng::Object& obj) {
-    const auto it = activeSlot_.find(&obj);
-    if (it == activeSlot_.end()) return false;
-    const std::size_t slot = it->second;
-    activeSlot_.erase(it);
-    // The entry may be a dead copy whose address a new object has taken: then it is not ours.
-    const bool ours = slot < activeList.size() && activeList[slot].get() == &obj && usable(activeList[slot]);
-    if (slot < activeList.size() && activeList[slot].get() == &obj) {
-        if (slot + 1 != activeList.size()) {
-            activeList[slot] = std::move(activeList.back());
-            if (const eng::Object* moved = activeList[slot].get()) activeSlot_[moved] = slot;
-        }
-        activeList.pop_back();
+    PooledCopy* mark = obj.getComponent<PooledCopy>();
+    return mark && Unspawn(obj, *mark);
+}
+
+bool Pool::Unspawn(eng::Object& obj, PooledCopy& mark) {
+    const std::size_t slot = mark.slot;
+    // A copy of a copy, or a copy already returned, carries a place that is not its own.
+    if (mark.pool != serial_ || slot >= activeList.size() || activeList[slot].get() != &obj) return false;
+    if (slot + 1 != activeList.size()) {
+        activeList[slot] = std::move(activeList.back());
+        if (eng::Object* moved = activeList[slot].get())
+            if (PooledCopy* movedMark = moved->getComponent<PooledCopy>()) movedMark->slot = slot;
     }
-    if (!ours) return false;
+    activeList.pop_back();
+    if (obj.destroyPending()) return false;
     hideUnderManager(obj);
     inactiveList.emplace_back(&obj);
     return true;
@@ -87,7 +101,7 @@ bool Pool::Unspawn(eng::Object& obj) {
 void Pool::MatchObjectCount(int count) {
     if (count > cap) return;
     for (int total = GetTotalObjectCount(); total < count && usable(poolTemplate); ++total) {
-        eng::Object& copy = poolTemplate->world().instantiate(*poolTemplate);
+        eng::Object& copy = marked(poolTemplate->world().instantiate(*poolTemplate));
         hideUnderManager(copy);
         inactiveList.emplace_back(&copy);
     }

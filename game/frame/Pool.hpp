@@ -1,12 +1,13 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/frame/PooledCopy.hpp"
 
 namespace game {
 
@@ -15,10 +16,12 @@ namespace game {
 // are never handed out again, and are dropped from both lists by the next count (or sweep).
 //
 // Spawn and Unspawn cost the same however many copies the pool holds: hidden copies leave from
-// the front of their queue, a returned copy is found through its slot in the handed-out list,
+// the front of their queue, a returned copy is found through the slot its PooledCopy keeps,
 // and dead entries are swept out only once the lists have doubled since the last sweep.
 class Pool {
 public:
+    Pool();
+
     eng::Ref<eng::Object> poolTemplate;
     std::deque<eng::Ref<eng::Object>> inactiveList;
     // In no particular order: a returned copy's place is taken by the last one.
@@ -29,6 +32,7 @@ public:
     eng::Object* Spawn(const eng::Vec3& position, const eng::Quat& rotation);
     // False when this pool did not hand the object out.
     bool Unspawn(eng::Object& obj);
+    bool Unspawn(eng::Object& obj, PooledCopy& mark);
     // Prepares hidden copies until the pool holds `count`; a count above the cap does nothing.
     void MatchObjectCount(int count);
     int GetTotalObjectCount();
@@ -39,8 +43,9 @@ private:
     void dropDeadCopies();
     void sweepWhenGrown();
     void handOut(eng::Object& copy);
+    eng::Object& marked(eng::Object& copy);
 
-    std::unordered_map<const eng::Object*, std::size_t> activeSlot_;
+    std::uint64_t serial_;
     std::size_t sizeAfterSweep_ = 0;
 };
 
