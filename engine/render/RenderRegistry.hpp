@@ -26,8 +26,8 @@ class World;
 // frame, so readers skip `object().destroyPending()` (see live()).
 //
 // Joining and leaving cost the same however long a list is: a leaving entry leaves a hole,
-// found through the slot it keeps (`registrySlot_`), and the holes are closed (and a list sorted, if something joined out
-// of order) once, at the next read.
+// found through the slot it keeps (`registrySlot_`), and the holes are closed (and a list sorted, if something joined
+// out of order) once, at the next read.
 class RenderRegistry {
 public:
     static RenderRegistry& of(World& world);
