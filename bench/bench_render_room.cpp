@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/frame/SceneController.hpp"
@@ -205,10 +206,12 @@ void BM_LivingRoomLongRun(benchmark::State& state) {
 BENCHMARK(BM_LivingRoomLongRun)->Arg(2000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // From the tap on Play in the menu to the first frame of the living room, frames paced at 60 a
-// second as on a player's screen (the loading bar moves one step a frame).
+// second as on a player's screen with vsync (the loading bar moves one step a frame): a frame
+// that is done early waits for the next refresh, a late one takes the refresh after.
 void BM_PlayToLivingRoom(benchmark::State& state) {
+    constexpr auto kRefresh = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     for (auto _ : state) {
-        Room room(true);
+        Room room;
         if (!room.ready()) {
             state.SkipWithError("no OpenGL");
             return;
@@ -223,6 +226,7 @@ void BM_PlayToLivingRoom(benchmark::State& state) {
         const auto tapped = Clock::now();
         controller->LoadingScene("Scene_LivingRoom");
         auto last = Clock::now();
+        auto refresh = tapped;
         int frames = 0;
         int hiddenFrames = 0;
         std::vector<double> frameMs;
@@ -231,14 +235,21 @@ void BM_PlayToLivingRoom(benchmark::State& state) {
             room.w->runFrame(std::chrono::duration<float>(now - last).count());
             last = now;
             room.backend.present();
-            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+            glFinish();
+            const auto done = Clock::now();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(done - now).count());
+            while (refresh <= done) refresh += kRefresh;
+            std::this_thread::sleep_until(refresh);
             hiddenFrames += room.backend.renderer()->sceneHidden() ? 1 : 0;
             ++frames;
         }
+        const auto firstRoomFrame = Clock::now();
         room.w.step();
         room.backend.present();
         glFinish();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - tapped).count());
+        state.counters["activation_ms"] = frameMs.back();
+        state.counters["first_room_frame_ms"] = millisecondsSince(firstRoomFrame);
         state.counters["frames"] = frames;
         state.counters["frames_3d_hidden"] = hiddenFrames;
         const auto worst = std::max_element(frameMs.begin(), frameMs.end());

@@ -83,14 +83,15 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     const std::vector<const eng::UiDrawList*> lists = uiLists(uiSystem, extraUi);
     // Behind an opaque full-screen panel (a loading screen) the 3D view would be drawn for nothing,
     // and so would the shadow map; both catch up on the first frame the panel is gone.
-    sceneHidden_ = uiCoversScreen(lists, size);
+    const Cover cover = uiCover(lists, size);
+    sceneHidden_ = cover.found();
     VeilFold fold;
 
-    const auto clear = [this](int width, int height) {
+    const auto clear = [](int width, int height, const eng::Color& color) {
         glViewport(0, 0, width, height);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
-        glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
+        glClearColor(color.r, color.g, color.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     };
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
@@ -98,30 +99,33 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(size.y * sceneScale)));
     sceneSize_ = size;
     if (sceneHidden_) {
-        clear(width, height);
+        // The covering panel is one flat colour over every pixel: the clear paints it.
+        clear(width, height, lists[cover.list]->commands[cover.command].color);
         scene_->skipFrame();
     } else if (sceneScale < 1.0f && sceneWidth < width && bindSceneTarget(sceneWidth, sceneHeight)) {
         // The view is drawn small, then stretched over the whole window (which it fills, so the
         // window needs no clear of its own); the UI goes on top at full resolution.
         sceneSize_ = {static_cast<float>(sceneWidth), static_cast<float>(sceneHeight)};
-        clear(sceneWidth, sceneHeight);
+        clear(sceneWidth, sceneHeight, clearColor);
         scene_->render(world, sceneSize_, frame_);
         fold = foldVeil(lists, size);
         upscaleScene(width, height, fold.veiled.veil);
         glFlush(); // the rasteriser fills the 3D view while the UI is laid out
     } else {
-        clear(width, height);
+        clear(width, height, clearColor);
         scene_->render(world, size, frame_);
         glFlush();
     }
 
     const eng::SpriteAtlas* atlas = world.service<eng::SpriteAtlas>();
-    for (std::size_t l = 0; l < lists.size(); ++l) {
+    // Widgets under a full-window panel (the menu under the loading screen) would be drawn unseen,
+    // and the panel itself is the clear.
+    for (std::size_t l = cover.found() ? cover.list : 0; l < lists.size(); ++l) {
         // Lists under the folded veil are drawn with it laid over them; the veil itself is not drawn.
         Veiled veiled;
         if (l < fold.list) veiled.veil = fold.veiled.veil;
         if (l == fold.list) veiled = fold.veiled;
-        ui_->draw(*lists[l], size, *glyphs_, frame_, atlas, veiled);
+        ui_->draw(*lists[l], size, *glyphs_, frame_, atlas, veiled, l == cover.list ? cover.command + 1 : 0);
     }
     veilsFolded_ = static_cast<int>(fold.veiled.veils);
     glDisable(GL_BLEND);
@@ -211,11 +215,13 @@ std::vector<const eng::UiDrawList*> GlRenderer::uiLists(eng::UiSystem* ui,
     return lists;
 }
 
-bool GlRenderer::uiCoversScreen(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size) {
-    for (const eng::UiDrawList* list : lists)
-        for (const eng::UiDrawCommand& c : list->commands)
-            if (coversScreen(c, size)) return true;
-    return false;
+GlRenderer::Cover GlRenderer::uiCover(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size) {
+    for (std::size_t l = lists.size(); l-- > 0;) {
+        const auto& commands = lists[l]->commands;
+        for (std::size_t i = commands.size(); i-- > 0;)
+            if (coversScreen(commands[i], size)) return {l, i};
+    }
+    return {};
 }
 
 std::size_t GlRenderer::gpuMeshCount() const { return meshes_->size(); }

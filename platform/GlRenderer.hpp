@@ -98,7 +98,13 @@ private:
         Veiled veiled;
     };
     static VeilFold foldVeil(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size);
-    static bool uiCoversScreen(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size);
+    // The last UI command that paints over the whole window opaquely: nothing drawn before it shows.
+    struct Cover {
+        std::size_t list = ~std::size_t{0}; // none by default
+        std::size_t command = 0;
+        bool found() const { return list != ~std::size_t{0}; }
+    };
+    static Cover uiCover(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size);
 };
 
 } // namespace platform

@@ -155,14 +155,14 @@ void UiRenderer::addText(const eng::UiDrawCommand& c) {
 }
 
 void UiRenderer::draw(const eng::UiDrawList& list, eng::Vec2 screen, GlyphTexture& glyphs, std::uint64_t frame,
-                      const eng::SpriteAtlas* fallbackAtlas, const Veiled& veiled) {
+                      const eng::SpriteAtlas* fallbackAtlas, const Veiled& veiled, std::size_t from) {
     if (!shapes_.valid() || !images_.valid() || list.commands.empty()) return;
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     atlas_ = list.atlas ? list.atlas : fallbackAtlas;
     eng::UiDrawCommand underVeil;
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    for (std::size_t i = from; i < list.commands.size(); ++i) {
         if (i >= veiled.veilAt && i < veiled.veilAt + veiled.veils) continue;
         const eng::UiDrawCommand* command = &list.commands[i];
         const bool veiledOver = i < veiled.veilAt && veiled.veil.a > 0;

@@ -41,8 +41,9 @@ public:
 
     // Draws into the bound framebuffer, whose size in pixels is given. Sprites come from the
     // list's atlas, or from fallbackAtlas when the list names none.
+    // From the list's command `from` on (what comes before it is covered).
     void draw(const eng::UiDrawList& list, eng::Vec2 screenSize, GlyphTexture& glyphs, std::uint64_t frame,
-              const eng::SpriteAtlas* fallbackAtlas = nullptr, const Veiled& veiled = {});
+              const eng::SpriteAtlas* fallbackAtlas = nullptr, const Veiled& veiled = {}, std::size_t from = 0);
     // Draw lists are laid out in screen pixels; a picture taken larger than the screen draws them
     // this many times larger.
     float pixelScale = 1;

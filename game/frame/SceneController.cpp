@@ -1,5 +1,6 @@
 #include "game/frame/SceneController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.hpp"
@@ -44,17 +45,23 @@ void SceneController::LoadingScene(const std::string& scene_nama) {
 eng::Routine SceneController::loadInBackground(std::string sceneName) {
     eng::ifLive(_panel, [](eng::Object& p) { p.setActive(true); });
     SetLoadingPercentage(0);
-    // Real time: a change asked for while the game is paused must still happen.
-    co_await eng::realSeconds(kPanelSeconds);
-
+    const double shownAt = world().time().realtime();
+    // The panel is on the screen before the new scene is built (in one long frame), and that
+    // frame is spent inside the panel's half second instead of after it.
+    co_await eng::endOfFrame();
     op = world().loadSceneAsync(sceneName);
+    if (op) op->allowSceneActivation = false;
+    // Real time: a change asked for while the game is paused must still happen.
+    const double waited = world().time().realtime() - shownAt;
+    co_await eng::realSeconds(std::max(0.0f, kPanelSeconds - static_cast<float>(waited)));
+    co_await eng::endOfFrame(); // the bar moves at the ends of frames, one step each
+
     if (!op) {
         eng::ifLive(_panel, [](eng::Object& p) { p.setActive(false); });
         if (eng::Object* c = camera()) c->setActive(false);
         Is_Loading = true;
         co_return;
     }
-    op->allowSceneActivation = false;
 
     // Counted in whole hundredths so the shown value moves by exactly one step per frame.
     int shown = 0;

@@ -428,6 +428,16 @@ TEST_F(RenderScreenshot, AnOpaquePanelOverTheWindowHidesTheSceneAndHoldsTheShado
     }
     EXPECT_EQ(gl.scene().shadowMapRedraws(), redraws);
 
+    // Under the label's text and over the button: the text is gone, the button drawn over the panel.
+    std::swap(ui_.commands[0], ui_.commands[1]);
+    const platform::Image betweenWidgets = frame();
+    EXPECT_TRUE(gl.sceneHidden());
+    for (int x = 40; x < 440; x += 4)
+        for (int y = 40; y < 90; y += 2)
+            ASSERT_LT(at(betweenWidgets, x, y).distance(panelColor), 0.02f) << x << "," << y;
+    EXPECT_LT(at(betweenWidgets, 1080, 80).distance(kButtonColor), 0.02f);
+    std::swap(ui_.commands[0], ui_.commands[1]);
+
     // The panel goes: the first frame draws the scene with a map made for where the box is now.
     ui_.commands.erase(ui_.commands.begin());
     const platform::Image shown = frame();
