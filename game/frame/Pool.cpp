@@ -31,9 +31,18 @@ Pool::Pool() {
 
 void Pool::dropDeadCopies() {
     std::erase_if(inactiveList, [](const eng::Ref<eng::Object>& c) { return !usable(c); });
-    std::erase_if(activeList, [](const eng::Ref<eng::Object>& c) { return !usable(c); });
-    for (std::size_t i = 0; i < activeList.size(); ++i)
-        if (PooledCopy* mark = activeList[i]->getComponent<PooledCopy>()) mark->slot = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < activeList.size(); ++i) {
+        if (!usable(activeList[i])) continue;
+        if (kept != i) { // a handle moved onto itself would come out empty
+            activeList[kept] = std::move(activeList[i]);
+            activeMarks_[kept] = activeMarks_[i];
+        }
+        activeMarks_[kept]->slot = kept;
+        ++kept;
+    }
+    activeList.resize(kept);
+    activeMarks_.resize(kept);
     sizeAfterSweep_ = inactiveList.size() + activeList.size();
 }
 
@@ -49,6 +58,7 @@ void Pool::handOut(eng::Object& copy) {
     mark->pool = serial_;
     mark->slot = activeList.size();
     activeList.emplace_back(&copy);
+    activeMarks_.push_back(mark);
 }
 
 eng::Object& Pool::marked(eng::Object& copy) {
@@ -88,10 +98,11 @@ bool Pool::Unspawn(eng::Object& obj, PooledCopy& mark) {
     if (mark.pool != serial_ || slot >= activeList.size() || activeList[slot].get() != &obj) return false;
     if (slot + 1 != activeList.size()) {
         activeList[slot] = std::move(activeList.back());
-        if (eng::Object* moved = activeList[slot].get())
-            if (PooledCopy* movedMark = moved->getComponent<PooledCopy>()) movedMark->slot = slot;
+        activeMarks_[slot] = activeMarks_.back();
+        if (activeList[slot].get()) activeMarks_[slot]->slot = slot;
     }
     activeList.pop_back();
+    activeMarks_.pop_back();
     if (obj.destroyPending()) return false;
     hideUnderManager(obj);
     inactiveList.emplace_back(&obj);

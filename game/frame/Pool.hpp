@@ -46,6 +46,9 @@ private:
     eng::Object& marked(eng::Object& copy);
 
     std::uint64_t serial_;
+    // Beside activeList, place for place: the copy moved into a returned copy's place learns its
+    // new place without a search of its components (a copy's mark lives as long as the copy).
+    std::vector<PooledCopy*> activeMarks_;
     std::size_t sizeAfterSweep_ = 0;
 };
 

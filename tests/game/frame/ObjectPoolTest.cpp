@@ -201,9 +201,13 @@ TEST(ObjectPool, CopiesReturnedInAnyOrderAreEachHiddenOnce) {
     }
     w->destroy(*out[20]); // destroyed by someone else while handed out
     w.step();
-    for (std::size_t i = 0; i < out.size(); ++i)
-        if (out[i]) pool.Unspawn(*out[i]);
     EXPECT_EQ(pool.GetTotalObjectCount(), 29) << "counting sweeps out the destroyed copy";
+    // The sweep closed up the handed-out list: every copy still knows its place in it.
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i] && out[i]->activeSelf()) {
+            EXPECT_TRUE(pool.Unspawn(*out[i])) << i;
+        }
+    EXPECT_EQ(pool.GetTotalObjectCount(), 29);
     EXPECT_TRUE(pool.activeList.empty());
     EXPECT_EQ(pool.inactiveList.size(), 29u);
     for (const eng::Ref<eng::Object>& copy : out)
