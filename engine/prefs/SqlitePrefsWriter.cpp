@@ -48,7 +48,15 @@ SqlitePrefsWriter::~SqlitePrefsWriter() {
 SqlitePrefsWriter::Batch SqlitePrefsWriter::submit(Batch batch) {
     Batch next;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (writtenCount_ < submittedCount_) {
+            // The previous batch is not on the disk yet (the writer normally has it long before
+            // the next frame): it must be before this one queues, or a kill now would lose two.
+            const std::uint64_t previous = submittedCount_;
+            hurry_ = true;
+            wake_.notify_one();
+            written_.wait_for(lock, kCatchUpLimit, [&] { return writtenCount_ >= previous; });
+        }
         queue_.push_back(std::move(batch));
         ++submittedCount_;
         if (!spares_.empty()) {

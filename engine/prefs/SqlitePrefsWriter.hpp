@@ -28,7 +28,9 @@ class Log;
 // The writer is never woken per batch: waking a sleeping thread costs the game's frame more
 // than its writes do. It looks at its queue every kPollInterval instead, well inside a frame,
 // so a batch is committed before the next frame ends and a killed process loses at most its
-// last frame. Only a wait for the disk (waitUntilWritten) or closing wakes it at once.
+// last frame. Should the disk be slower than that (a busy machine), the next submit waits for
+// the batch before it, up to kCatchUpLimit, so the promise holds. Only such a wait, a wait for
+// the disk (waitUntilWritten) or closing wakes it at once.
 class SqlitePrefsWriter {
 public:
     using Batch = std::vector<PrefChange>;
@@ -40,8 +42,9 @@ public:
     SqlitePrefsWriter(const SqlitePrefsWriter&) = delete;
     SqlitePrefsWriter& operator=(const SqlitePrefsWriter&) = delete;
 
-    // Queues a batch; only takes the queue lock, never waits on the disk. Returns an empty
-    // batch to fill next, reusing the storage of one already written when there is one.
+    // Queues a batch; takes the queue lock, and waits on the disk only while the batch before
+    // is still unwritten (see above). Returns an empty batch to fill next, reusing the storage
+    // of one already written when there is one.
     Batch submit(Batch batch);
     // Waits until every batch submitted so far has been committed (or its failure logged).
     void waitUntilWritten();
@@ -53,6 +56,7 @@ private:
     bool fail(const char* step);
 
     static constexpr std::chrono::milliseconds kPollInterval{4};
+    static constexpr std::chrono::milliseconds kCatchUpLimit{50};
     static constexpr std::chrono::seconds kRetryInterval{1};
     static constexpr std::size_t kMaxSpares = 4;
 
