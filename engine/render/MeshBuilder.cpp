@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -77,12 +77,26 @@ Mat4 Placement::matrix() const {
 
 void MeshBuilder::addFlat(Mesh& mesh, const std::vector<Facet>& facets, Color color, const Mat4& at) {
     const bool mirrored = glm::determinant(glm::mat3(at)) < 0;
-    std::unordered_map<VertexKey, std::uint32_t, VertexKeyHash> shared;
+    // The vertices this call made, by key, in an open-addressed table of indices into the mesh
+    // (0: empty): building a room makes tens of thousands, and a node per vertex showed.
+    thread_local std::vector<std::uint32_t> table;
+    std::size_t capacity = 16;
+    while (capacity < facets.size() * 8) capacity *= 2;
+    table.assign(capacity, 0);
+    const std::size_t mask = capacity - 1;
     auto vertex = [&](const Vec3& p, const Vec3& n, const Vec2& uv) {
         const VertexKey key{{p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y}};
-        auto [it, added] = shared.try_emplace(key, static_cast<std::uint32_t>(mesh.vertices.size()));
-        if (added) mesh.vertices.push_back({p, n, color, uv});
-        return it->second;
+        for (std::size_t slot = VertexKeyHash{}(key) & mask;; slot = (slot + 1) & mask) {
+            if (table[slot] == 0) {
+                mesh.vertices.push_back({p, n, color, uv});
+                table[slot] = static_cast<std::uint32_t>(mesh.vertices.size());
+                return table[slot] - 1;
+            }
+            const Vertex& v = mesh.vertices[table[slot] - 1];
+            const VertexKey there{{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z,
+                                   v.uv.x, v.uv.y}};
+            if (there == key) return table[slot] - 1;
+        }
     };
     for (const Facet& f : facets) {
         // Drop corners that coincide with the previous one (poles, fully rounded edges).
