@@ -86,15 +86,15 @@ void MeshBuilder::addFlat(Mesh& mesh, const std::vector<Facet>& facets, Color co
     const std::size_t mask = capacity - 1;
     auto vertex = [&](const Vec3& p, const Vec3& n, const Vec2& uv) {
         const VertexKey key{{p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y}};
-        for (std::size_t slot = VertexKeyHash{}(key) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = VertexKeyHash{}(key)&mask;; slot = (slot + 1) & mask) {
             if (table[slot] == 0) {
                 mesh.vertices.push_back({p, n, color, uv});
                 table[slot] = static_cast<std::uint32_t>(mesh.vertices.size());
                 return table[slot] - 1;
             }
             const Vertex& v = mesh.vertices[table[slot] - 1];
-            const VertexKey there{{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z,
-                                   v.uv.x, v.uv.y}};
+            const VertexKey there{
+                {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y}};
             if (there == key) return table[slot] - 1;
         }
     };
