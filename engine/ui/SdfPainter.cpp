@@ -7,29 +7,58 @@ namespace eng {
 
 SdfPainter::SdfPainter(std::uint8_t* rgba, int stride, int w, int h) : rgba_(rgba), stride_(stride), w_(w), h_(h) {}
 
+namespace {
+// Shapes are painted a block of pixels at a time: a block whose centre lies further from the
+// shape than the block reaches (every shape here is a distance or an underestimate of one) holds
+// no pixel the shape touches, and one whose centre lies that deep inside is covered whole.
+constexpr int kBlock = 8;
+
+// Calls fn(x, y, coverage) for every pixel the shape covers at all, in rows.
+template <class Fn>
+void forCovered(const SdfPainter::Shape& shape, int w, int h, Fn&& fn) {
+    const float unit = 1.0f / static_cast<float>(w);
+    const float reach = (static_cast<float>(kBlock) * 0.7072f + 1.0f) * unit; // half a diagonal and a pixel
+    for (int by = 0; by < h; by += kBlock)
+        for (int bx = 0; bx < w; bx += kBlock) {
+            const int ex = std::min(w, bx + kBlock), ey = std::min(h, by + kBlock);
+            const Vec2 centre{static_cast<float>(bx + ex) * 0.5f * unit, static_cast<float>(by + ey) * 0.5f * unit};
+            const float d = shape(centre);
+            if (d > reach) continue;
+            const bool inside = d < -reach;
+            for (int y = by; y < ey; ++y)
+                for (int x = bx; x < ex; ++x) {
+                    float coverage = 1;
+                    if (!inside) {
+                        const Vec2 p{(static_cast<float>(x) + 0.5f) * unit, (static_cast<float>(y) + 0.5f) * unit};
+                        // Coverage of a one-pixel box by the shape's edge.
+                        coverage = std::clamp(0.5f - shape(p) / unit, 0.0f, 1.0f);
+                        if (coverage <= 0) continue;
+                    }
+                    fn(x, y, coverage);
+                }
+        }
+}
+} // namespace
+
 template <class ColorAt>
 void SdfPainter::paint(const Shape& shape, ColorAt&& colorAt) {
     const float unit = 1.0f / static_cast<float>(w_);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            const Vec2 p{(static_cast<float>(x) + 0.5f) * unit, (static_cast<float>(y) + 0.5f) * unit};
-            // Coverage of a one-pixel box by the shape's edge.
-            const float coverage = std::clamp(0.5f - shape(p) / unit, 0.0f, 1.0f);
-            if (coverage <= 0) continue;
-            const Color c = colorAt(p);
-            const float srcA = c.a * coverage;
-            std::uint8_t* px = rgba_ + y * stride_ + x * 4;
-            const float dstA = px[3] / 255.0f;
-            const float outA = srcA + dstA * (1 - srcA);
-            if (outA <= 0) continue;
-            const float src[3] = {c.r, c.g, c.b};
-            for (int i = 0; i < 3; ++i) {
-                const float dst = px[i] / 255.0f;
-                const float v = (src[i] * srcA + dst * dstA * (1 - srcA)) / outA;
-                px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-            }
-            px[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+    forCovered(shape, w_, h_, [&](int x, int y, float coverage) {
+        const Vec2 p{(static_cast<float>(x) + 0.5f) * unit, (static_cast<float>(y) + 0.5f) * unit};
+        const Color c = colorAt(p);
+        const float srcA = c.a * coverage;
+        std::uint8_t* px = rgba_ + y * stride_ + x * 4;
+        const float dstA = px[3] / 255.0f;
+        const float outA = srcA + dstA * (1 - srcA);
+        if (outA <= 0) return;
+        const float src[3] = {c.r, c.g, c.b};
+        for (int i = 0; i < 3; ++i) {
+            const float dst = px[i] / 255.0f;
+            const float v = (src[i] * srcA + dst * dstA * (1 - srcA)) / outA;
+            px[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
         }
+        px[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+    });
 }
 
 void SdfPainter::fill(const Shape& shape, Color color) {
@@ -47,14 +76,10 @@ void SdfPainter::stroke(const Shape& shape, float width, Color color) {
 }
 
 void SdfPainter::erase(const Shape& shape) {
-    const float unit = 1.0f / static_cast<float>(w_);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            const Vec2 p{(static_cast<float>(x) + 0.5f) * unit, (static_cast<float>(y) + 0.5f) * unit};
-            const float coverage = std::clamp(0.5f - shape(p) / unit, 0.0f, 1.0f);
-            std::uint8_t* px = rgba_ + y * stride_ + x * 4;
-            px[3] = static_cast<std::uint8_t>(std::lround(px[3] * (1 - coverage)));
-        }
+    forCovered(shape, w_, h_, [&](int x, int y, float coverage) {
+        std::uint8_t* px = rgba_ + y * stride_ + x * 4;
+        px[3] = static_cast<std::uint8_t>(std::lround(px[3] * (1 - coverage)));
+    });
 }
 
 SdfPainter::Shape SdfPainter::circle(Vec2 c, float r) {
