@@ -227,10 +227,12 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     eng::RenderRegistry& registry = eng::RenderRegistry::of(world);
     std::unordered_set<const eng::Mesh*> meshes;
     std::unordered_set<const void*> textures;
+    std::vector<std::shared_ptr<const eng::Mesh>> uploadNow;
     for (const eng::MeshRenderer* r : registry.meshes()) {
         if (r->mesh) {
             meshes.insert(r->mesh.get());
             if (r->mesh->coarse) meshes.insert(r->mesh->coarse.get());
+            if (meshes_->freeCpuCopies) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
         }
         if (r->material.texture) textures.insert(r->material.texture.get());
     }
@@ -239,6 +241,10 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     if (const eng::SpriteAtlas* atlas = world.service<eng::SpriteAtlas>()) textures.insert(atlas);
     meshes_->keepOnly(meshes);
     textures_->keepOnly(textures);
+    // Meshes that give up their CPU copy do so once uploaded, and a scene's first frames draw
+    // only some of them (far dogs as their coarse copies): all go up now, each CPU copy freed
+    // before the next is uploaded, so the driver's copies reuse that memory.
+    for (const auto& mesh : uploadNow) meshes_->get(mesh, frame_);
 }
 
 Image GlRenderer::readPixels(eng::Vec2 size) const {
