@@ -244,6 +244,18 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     // Meshes that give up their CPU copy do so once uploaded, and a scene's first frames draw
     // only some of them (far dogs as their coarse copies): all go up now, each CPU copy freed
     // before the next is uploaded, so the driver's copies reuse that memory.
+    if (meshes_->freeCpuCopies) {
+        // Hidden parts too (a kennel's other beds, the food in a bowl): their CPU copies go now
+        // rather than staying for as long as they are not shown.
+        for (const eng::Object* o : world.liveObjects()) {
+            for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
+                if (r->mesh && !r->enabled()) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
+            for (const eng::Object* child : o->children())
+                if (!child->activeSelf())
+                    for (const eng::MeshRenderer* r : child->getComponentsInChildren<eng::MeshRenderer>(true))
+                        if (r->mesh) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
+        }
+    }
     for (const auto& mesh : uploadNow) meshes_->get(mesh, frame_);
 }
 
