@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -78,6 +82,13 @@ bool GlRenderer::bindSceneTarget(int width, int height) {
 void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vector<const eng::UiDrawList*>& extraUi,
                              bool continuous) {
     ++frame_;
+    // A new scene: what the old one alone drew goes, and the new one's meshes go up, before the
+    // driver needs memory for the frame's own work.
+    const bool sceneChanged = world.sceneActivations() != sceneActivations_;
+    if (sceneChanged) {
+        sceneActivations_ = world.sceneActivations();
+        dropWhatNoSceneUses(world);
+    }
     if (text_->atlas.nearlyFull()) text_->atlas.reset();
     eng::UiSystem* uiSystem = world.system<eng::UiSystem>();
     const std::vector<const eng::UiDrawList*> lists = uiLists(uiSystem, extraUi);
@@ -128,10 +139,7 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     if (continuous && !sceneHidden_) scene_->prepareNextFrame(world, sceneSize_, frame_);
     glViewport(0, 0, width, height);
 
-    if (world.sceneActivations() != sceneActivations_) {
-        sceneActivations_ = world.sceneActivations();
-        dropWhatNoSceneUses(world);
-    } else if (frame_ % 120 == 0) {
+    if (!sceneChanged && frame_ % 120 == 0) {
         meshes_->collectGarbage(frame_);
         textures_->collectGarbage(frame_);
     }
@@ -257,6 +265,11 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
         }
     }
     for (const auto& mesh : uploadNow) meshes_->get(mesh, frame_);
+#if defined(__GLIBC__)
+    // The freed CPU copies lie between what the scene's build left behind, where the allocator
+    // would keep them; handing them back lowers the process's peak by what they held.
+    if (!uploadNow.empty()) malloc_trim(0);
+#endif
 }
 
 Image GlRenderer::readPixels(eng::Vec2 size) const {
