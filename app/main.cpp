@@ -316,7 +316,8 @@ int main(int argc, char** argv) {
         config.renderOnDemand = o.headless;
         config.paceFrames = !o.headless && !o.bench; // a bench run times the work, not the cap
         config.screenshotFolder = dataDir / "screenshots";
-        config.sceneScale = 0; // the 3D view at half resolution on a software rasteriser
+        config.sceneScale = 0;            // the 3D view at half resolution on a software rasteriser
+        config.freeUploadedMeshes = true; // the game's one renderer
         desktop = std::make_unique<platform::DesktopBackend>(config);
     }
 

@@ -128,7 +128,8 @@ struct Room {
         platform::DesktopConfig c;
         c.offscreen = true;
         c.paceFrames = paced;
-        c.sceneScale = 0; // as the game picks it
+        c.sceneScale = 0;            // as the game picks it
+        c.freeUploadedMeshes = true; // as the game sets it; each room builds meshes of its own
         return c;
     }
     bool ready() { return backend.renderer() != nullptr; }

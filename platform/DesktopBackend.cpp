@@ -10,6 +10,7 @@
 #include "platform/CurlHttpClient.hpp"
 #include "platform/GlRenderer.hpp"
 #include "platform/GlWindow.hpp"
+#include "platform/GpuMeshCache.hpp"
 #include "platform/PngWriter.hpp"
 #include "platform/SdlInput.hpp"
 #include "platform/SdlLinkOpener.hpp"
@@ -32,6 +33,7 @@ DesktopBackend::DesktopBackend(DesktopConfig config) : config_(std::move(config)
         mode_ = window_->offscreen() ? Mode::Offscreen : Mode::Window;
         renderer_ = std::make_unique<GlRenderer>(text_);
         fences_ = std::make_unique<FrameFences>(2);
+        renderer_->meshCache().freeCpuCopies = config_.freeUploadedMeshes;
         renderer_->sceneScale = config_.sceneScale > 0             ? std::min(config_.sceneScale, 1.0f)
                                 : GlRenderer::softwareRasteriser() ? 0.5f
                                                                    : 1.0f;

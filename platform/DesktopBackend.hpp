@@ -34,6 +34,9 @@ struct DesktopConfig {
     // The 3D view's resolution against the window's (GlRenderer::sceneScale); 0 picks it: half on
     // a software rasteriser, full on a GPU. Widgets and text are always drawn at full resolution.
     float sceneScale = 1.0f;
+    // Meshes built once give up their CPU copy after upload (the driver keeps its own). Only for
+    // a process with one backend: a second renderer could not upload them again.
+    bool freeUploadedMeshes = false;
     // Where F12 saves screenshots.
     std::filesystem::path screenshotFolder;
 };

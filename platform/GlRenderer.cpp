@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -78,6 +82,13 @@ bool GlRenderer::bindSceneTarget(int width, int height) {
 void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vector<const eng::UiDrawList*>& extraUi,
                              bool continuous) {
     ++frame_;
+    // A new scene: what the old one alone drew goes, and the new one's meshes go up, before the
+    // driver needs memory for the frame's own work.
+    const bool sceneChanged = world.sceneActivations() != sceneActivations_;
+    if (sceneChanged) {
+        sceneActivations_ = world.sceneActivations();
+        dropWhatNoSceneUses(world);
+    }
     if (text_->atlas.nearlyFull()) text_->atlas.reset();
     eng::UiSystem* uiSystem = world.system<eng::UiSystem>();
     const std::vector<const eng::UiDrawList*> lists = uiLists(uiSystem, extraUi);
@@ -132,10 +143,7 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     if (continuous && !sceneHidden_) scene_->prepareNextFrame(world, sceneSize_, frame_);
     glViewport(0, 0, width, height);
 
-    if (world.sceneActivations() != sceneActivations_) {
-        sceneActivations_ = world.sceneActivations();
-        dropWhatNoSceneUses(world);
-    } else if (frame_ % 120 == 0) {
+    if (!sceneChanged && frame_ % 120 == 0) {
         meshes_->collectGarbage(frame_);
         textures_->collectGarbage(frame_);
     }
@@ -233,10 +241,12 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     eng::RenderRegistry& registry = eng::RenderRegistry::of(world);
     std::unordered_set<const eng::Mesh*> meshes;
     std::unordered_set<const void*> textures;
+    std::vector<std::shared_ptr<const eng::Mesh>> uploadNow;
     for (const eng::MeshRenderer* r : registry.meshes()) {
         if (r->mesh) {
             meshes.insert(r->mesh.get());
             if (r->mesh->coarse) meshes.insert(r->mesh->coarse.get());
+            if (meshes_->freeCpuCopies) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
         }
         if (r->material.texture) textures.insert(r->material.texture.get());
     }
@@ -245,6 +255,27 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     if (const eng::SpriteAtlas* atlas = world.service<eng::SpriteAtlas>()) textures.insert(atlas);
     meshes_->keepOnly(meshes);
     textures_->keepOnly(textures);
+    // Meshes that give up their CPU copy do so once uploaded, and a scene's first frames draw
+    // only some of them (far dogs as their coarse copies): all go up now, each CPU copy freed
+    // before the next is uploaded, so the driver's copies reuse that memory.
+    if (meshes_->freeCpuCopies) {
+        // Hidden parts too (a kennel's other beds, the food in a bowl): their CPU copies go now
+        // rather than staying for as long as they are not shown.
+        for (const eng::Object* o : world.liveObjects()) {
+            for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
+                if (r->mesh && !r->enabled()) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
+            for (const eng::Object* child : o->children())
+                if (!child->activeSelf())
+                    for (const eng::MeshRenderer* r : child->getComponentsInChildren<eng::MeshRenderer>(true))
+                        if (r->mesh) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
+        }
+    }
+    for (const auto& mesh : uploadNow) meshes_->get(mesh, frame_);
+#if defined(__GLIBC__)
+    // The freed CPU copies lie between what the scene's build left behind, where the allocator
+    // would keep them; handing them back lowers the process's peak by what they held.
+    if (!uploadNow.empty()) malloc_trim(0);
+#endif
 }
 
 Image GlRenderer::readPixels(eng::Vec2 size) const {

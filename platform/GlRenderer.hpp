@@ -43,6 +43,7 @@ public:
     UiRenderer& ui() { return *ui_; }
     Typesetter& text() { return *text_; }
     std::uint64_t frame() const { return frame_; }
+    GpuMeshCache& meshCache() { return *meshes_; }
     // What the GPU caches hold: meshes, and textures (atlases included).
     std::size_t gpuMeshCount() const;
     std::size_t gpuTextureCount() const;

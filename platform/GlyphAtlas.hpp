@@ -18,7 +18,9 @@ public:
         float advance = 0;
     };
 
-    explicit GlyphAtlas(FontLibrary& fonts, int size = 2048);
+    // A scene uses a few dozen glyphs (the living room 44, the style sheet about 150: under one
+    // shelf of 1024); the atlas starts over when full, so a small one costs only a re-raster then.
+    explicit GlyphAtlas(FontLibrary& fonts, int size = 1024);
 
     const Glyph& glyph(bool bold, int rasterSize, char32_t codePoint);
     float advance(bool bold, int rasterSize, char32_t codePoint);

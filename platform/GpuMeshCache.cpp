@@ -20,9 +20,13 @@ const GpuMeshCache::Entry* GpuMeshCache::get(const std::shared_ptr<const eng::Me
     // A freed mesh's address may come back for a new mesh: the weak handle tells them apart.
     const bool sameMesh = !e.source.expired() && e.source.lock().get() == mesh.get();
     if (!sameMesh || e.version != mesh->version()) {
+        if (mesh->cpuCopyFreed()) return nullptr; // freed for another cache: nothing to upload
         upload(e, *mesh);
         e.source = mesh;
         e.version = mesh->version();
+        // Every mesh is made mutable; the const here is the renderer's word not to change what
+        // it draws, and freeing the CPU copy does not.
+        if (freeCpuCopies && mesh->cpuCopyFreeable) const_cast<eng::Mesh&>(*mesh).freeCpuCopy();
     }
     e.lastUsedFrame = frame;
     return &e;
@@ -82,6 +86,11 @@ void GpuMeshCache::upload(Entry& e, const eng::Mesh& mesh) {
     glBindVertexArray(0);
 }
 
+bool GpuMeshCache::soleCopy(const Entry& e) {
+    const std::shared_ptr<const eng::Mesh> mesh = e.source.lock();
+    return mesh && mesh->cpuCopyFreed();
+}
+
 void GpuMeshCache::release(Entry& e) {
     if (e.vao) glDeleteVertexArrays(1, &e.vao);
     if (e.vertexBuffer) glDeleteBuffers(1, &e.vertexBuffer);
@@ -91,7 +100,7 @@ void GpuMeshCache::release(Entry& e) {
 
 void GpuMeshCache::keepOnly(const std::unordered_set<const eng::Mesh*>& live) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.source.expired() || !live.count(it->first)) {
+        if (it->second.source.expired() || (!live.count(it->first) && !soleCopy(it->second))) {
             release(it->second);
             it = entries_.erase(it);
         } else {
@@ -102,7 +111,7 @@ void GpuMeshCache::keepOnly(const std::unordered_set<const eng::Mesh*>& live) {
 
 void GpuMeshCache::collectGarbage(std::uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.source.expired() || frame > it->second.lastUsedFrame + 600) {
+        if (it->second.source.expired() || (frame > it->second.lastUsedFrame + 600 && !soleCopy(it->second))) {
             release(it->second);
             it = entries_.erase(it);
         } else {

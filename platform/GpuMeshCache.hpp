@@ -11,7 +11,9 @@
 namespace platform {
 
 // GPU copies of CPU meshes, uploaded on first use and again whenever a mesh's version moves.
-// Entries whose mesh is gone are freed by collectGarbage().
+// Entries whose mesh is gone are freed by collectGarbage(). With freeCpuCopies on, a mesh that
+// allows it gives up its CPU copy once uploaded; its GPU copy is then kept while the mesh lives,
+// since it could not be made again.
 class GpuMeshCache {
 public:
     struct Entry {
@@ -34,6 +36,9 @@ public:
     void keepOnly(const std::unordered_set<const eng::Mesh*>& live);
     std::size_t size() const { return entries_.size(); }
 
+    // Only for a process with one renderer: another cache could not upload a freed mesh.
+    bool freeCpuCopies = false;
+
     // Per-vertex layout: position, colour (bytes), uv. No normal: the shader takes each facet's
     // normal from its geometry.
     struct GpuVertex {
@@ -45,6 +50,8 @@ public:
 private:
     void upload(Entry& e, const eng::Mesh& mesh);
     void release(Entry& e);
+    // The entry's mesh is alive and has only this copy left.
+    static bool soleCopy(const Entry& e);
 
     std::unordered_map<const eng::Mesh*, Entry> entries_;
 };

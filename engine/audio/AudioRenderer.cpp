@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace eng {
 
@@ -186,7 +187,19 @@ void AudioRenderer::retire(AudioClipPtr&& clip) {
 
 bool AudioRenderer::mixVoice(Voice& voice, float target, float* out, std::size_t frames) {
     const AudioClip& clip = *voice.clip;
-    const float* data = clip.samples().data();
+    if (clip.storage() == AudioClip::Storage::Pcm16) return mixFrom(clip.pcm16().data(), voice, target, out, frames);
+    return mixFrom(clip.samples().data(), voice, target, out, frames);
+}
+
+template <class Sample>
+bool AudioRenderer::mixFrom(const Sample* samples, Voice& voice, float target, float* out, std::size_t frames) {
+    const AudioClip& clip = *voice.clip;
+    const auto data = [samples](std::size_t i) {
+        if constexpr (std::is_same_v<Sample, float>)
+            return samples[i];
+        else
+            return static_cast<float>(samples[i]) * AudioClip::kPcm16Scale;
+    };
     const std::size_t last = clip.frames() - 1;
     const bool stereo = clip.channels() == 2;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -197,12 +210,12 @@ bool AudioRenderer::mixVoice(Voice& voice, float target, float* out, std::size_t
         const std::size_t next = index < last ? index + 1 : (voice.params.loop ? 0 : last);
         const float frac = static_cast<float>(voice.position & 0xffffffffu) * (1.0f / 4294967296.0f);
         if (stereo) {
-            const float l = data[2 * index] + (data[2 * next] - data[2 * index]) * frac;
-            const float r = data[2 * index + 1] + (data[2 * next + 1] - data[2 * index + 1]) * frac;
+            const float l = data(2 * index) + (data(2 * next) - data(2 * index)) * frac;
+            const float r = data(2 * index + 1) + (data(2 * next + 1) - data(2 * index + 1)) * frac;
             out[2 * i] += l * voice.gain;
             out[2 * i + 1] += r * voice.gain;
         } else {
-            const float s = (data[index] + (data[next] - data[index]) * frac) * voice.gain;
+            const float s = (data(index) + (data(next) - data(index)) * frac) * voice.gain;
             out[2 * i] += s;
             out[2 * i + 1] += s;
         }

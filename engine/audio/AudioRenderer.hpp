@@ -87,6 +87,8 @@ private:
     float targetGain(const Voice& voice) const;
     // Returns false once the voice has reached its end (or faded out, for a fade).
     bool mixVoice(Voice& voice, float target, float* out, std::size_t frames);
+    template <class Sample>
+    bool mixFrom(const Sample* samples, Voice& voice, float target, float* out, std::size_t frames);
     // At the end of the clip: moves on into the queued one, if any; false when there is none.
     bool handOff(Voice& voice);
     void retire(AudioClipPtr&& clip);

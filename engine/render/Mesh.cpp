@@ -11,4 +11,13 @@ const Bounds& Mesh::bounds() const {
     return bounds_;
 }
 
+void Mesh::freeCpuCopy() {
+    if (cpuCopyFreed()) return;
+    bounds(); // kept for culling
+    const std::size_t triangles = triangleCount();
+    std::vector<Vertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
+    freedTriangles_ = triangles;
+}
+
 } // namespace eng

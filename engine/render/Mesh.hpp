@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -29,18 +30,29 @@ public:
     // How far the coarse copy's surface strays from the mesh's at most, in the mesh's units: where
     // that is under a pixel on screen the coarse copy looks the same.
     float coarseError = 0;
+    // Whether a renderer that keeps its own copy may free the vertices and indices once it has
+    // uploaded them (see freeCpuCopy). MeshBuilder's meshes allow it: nothing reads them on the
+    // CPU after they are built.
+    bool cpuCopyFreeable = false;
 
     void markChanged() {
         ++version_;
         boundsVersion_ = ~std::uint64_t{0};
+        freedTriangles_.reset();
     }
     std::uint64_t version() const { return version_; }
-    std::size_t triangleCount() const { return indices.size() / 3; }
-    bool empty() const { return indices.empty(); }
+    std::size_t triangleCount() const { return freedTriangles_ ? *freedTriangles_ : indices.size() / 3; }
+    bool empty() const { return triangleCount() == 0; }
     // Local-space box around every vertex.
     const Bounds& bounds() const;
 
+    // Frees the vertices and indices. The bounds, the triangle count and emptiness keep their
+    // answers; filling the mesh again and calling markChanged() makes it whole again.
+    void freeCpuCopy();
+    bool cpuCopyFreed() const { return freedTriangles_.has_value(); }
+
 private:
+    std::optional<std::size_t> freedTriangles_;
     std::uint64_t version_ = 1;
     mutable std::uint64_t boundsVersion_ = ~std::uint64_t{0};
     mutable Bounds bounds_;

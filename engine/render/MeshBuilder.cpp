@@ -318,9 +318,12 @@ MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Mat4& at, Color tint) {
 
 Mesh MeshBuilder::build() const {
     Mesh out = mesh_;
+    out.cpuCopyFreeable = true;
     // Worth a separate draw only when it saves a good share of the triangles.
     if (coarse_.triangleCount() * 4 < mesh_.triangleCount() * 3) {
-        out.coarse = std::make_shared<Mesh>(coarse_);
+        auto coarse = std::make_shared<Mesh>(coarse_);
+        coarse->cpuCopyFreeable = true;
+        out.coarse = std::move(coarse);
         out.coarseError = coarseError_;
     }
     return out;

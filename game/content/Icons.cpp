@@ -1,6 +1,8 @@
 #include "game/content/Icons.hpp"
 
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/ui/SdfPainter.hpp"
 #include "engine/ui/SpriteAtlas.hpp"
@@ -241,14 +243,21 @@ void Icons::addAll(eng::SpriteAtlas& atlas, int size) {
 }
 
 std::shared_ptr<eng::SpriteAtlas> Icons::buildAtlas() {
-    // Painted once per process and copied per world: the icons never change, a world's atlas
-    // may (a scene adds its own sprites), and painting costs far more than the copy.
-    static const eng::SpriteAtlas painted = [] {
-        eng::SpriteAtlas atlas(1024, 512);
-        addAll(atlas);
+    const auto paintAll = [] {
+        auto atlas = std::make_shared<eng::SpriteAtlas>(1024, 512);
+        addAll(*atlas);
         return atlas;
-    }();
-    return std::make_shared<eng::SpriteAtlas>(painted);
+    };
+    // The icons never change, a world's atlas may (a scene adds its own sprites), and painting
+    // costs far more than a copy. The game has one world, so the first atlas is handed out as
+    // painted; from the second on (tests, tools) a painted copy is kept and copied.
+    static std::mutex guard;
+    static bool askedBefore = false;
+    static std::shared_ptr<const eng::SpriteAtlas> painted;
+    const std::lock_guard lock(guard);
+    if (!std::exchange(askedBefore, true)) return paintAll();
+    if (!painted) painted = paintAll();
+    return std::make_shared<eng::SpriteAtlas>(*painted);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace game {
@@ -10,12 +11,18 @@ namespace game {
 bool addPaintedOnce(eng::SpriteAtlas& atlas, const std::string& name, int w, int h,
                     const eng::SpriteAtlas::Painter& paint) {
     if (w <= 0 || h <= 0) return atlas.add(name, w, h, paint);
+    // Already there at this size (the scene built again in the same world): the same picture.
+    if (const eng::SpriteAtlas::Region* r = atlas.find(name); r && r->w == w && r->h == h) return true;
     static std::mutex guard;
+    static std::set<std::string> askedBefore;
     static std::map<std::string, std::vector<std::uint8_t>> painted;
     const std::vector<std::uint8_t>* pixels = nullptr;
     {
         const std::lock_guard lock(guard);
         const std::string key = name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+        // The game's one world paints each sprite straight into its atlas; a copy is kept only
+        // once a second world asks for the same sprite (tests, tools).
+        if (askedBefore.insert(key).second) return atlas.add(name, w, h, paint);
         auto it = painted.find(key);
         if (it == painted.end()) {
             // A sprite's area starts fully transparent, so a cleared buffer paints the same.

@@ -5,10 +5,10 @@
 
 namespace game {
 
-// Adds a sprite of one of the game's own icon sets. Those look the same in every world, so each
-// is painted once per process (name and size are the key) and copied into the atlas of every
-// world that adds it; a scene built many times (a test run, a scene visited again) pays for the
-// painting once.
+// Adds a sprite of one of the game's own icon sets. Those look the same in every world (name and
+// size are the key), so an atlas that has it already is left as it is (a scene visited again),
+// and once a second world asks for a sprite its pixels are kept and copied into every later
+// world's atlas (a test run builds many). The game's one world keeps no second copy.
 bool addPaintedOnce(eng::SpriteAtlas& atlas, const std::string& name, int w, int h,
                     const eng::SpriteAtlas::Painter& paint);
 

@@ -36,7 +36,8 @@ public:
 
     eng::AudioClipPtr finish(const char* name, float peak) {
         Synth::normalize(data_, peak);
-        return eng::AudioClip::create(name, std::move(data_), 2, Synth::kRate);
+        // Music is long: 16-bit samples halve what it keeps (9 MB to 4.6 for the menu's song).
+        return eng::AudioClip::create(name, std::move(data_), 2, Synth::kRate, eng::AudioClip::Storage::Pcm16);
     }
 
 private:

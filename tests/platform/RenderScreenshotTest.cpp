@@ -27,6 +27,7 @@
 #include "engine/render/TextRenderer.hpp"
 #include "platform/DesktopBackend.hpp"
 #include "platform/GlRenderer.hpp"
+#include "platform/GpuMeshCache.hpp"
 #include "platform/SceneRenderer.hpp"
 #include "support/TestWorld.hpp"
 
@@ -351,6 +352,57 @@ TEST_F(RenderScreenshot, ASceneChangeDropsWhatNoLiveSceneUses) {
     w_.loadNow("Crowded");
     frame();
     EXPECT_GE(gl.gpuMeshCount(), 6u) << "and uploaded again when needed";
+}
+
+// The game's renderer frees the CPU copy of a mesh built once as soon as it is uploaded. The GPU
+// copy is then the only one, so scene changes and the trim of unused copies keep it while the
+// mesh lives; a mesh made by hand keeps its vertices.
+TEST_F(RenderScreenshot, AMeshThatGaveUpItsCpuCopyIsStillDrawnAfterSceneChanges) {
+    platform::GpuMeshCache& cache = backend_->renderer()->meshCache();
+    cache.freeCpuCopies = true;
+    struct Restore {
+        platform::GpuMeshCache& cache;
+        ~Restore() { cache.freeCpuCopies = false; }
+    } restore{cache};
+    const auto box = eng::MeshBuilder{}.box({1.5f, 1.5f, 1.5f}).buildShared();
+    const auto floor = std::make_shared<eng::Mesh>(eng::MeshBuilder{}.plane({30, 30}, kFloorColor).build());
+    floor->cpuCopyFreeable = false;
+    eng::Camera* camera = nullptr;
+    w_->scenes().add("Box", [&](eng::World& world) {
+        eng::Object& cam = world.createObject("Camera");
+        cam.transform().setPosition({0, 2.2f, -6});
+        cam.transform().lookAt({0, 0.6f, 0});
+        camera = &cam.addComponent<eng::Camera>();
+        camera->clear = eng::Camera::Clear::SolidColor;
+        camera->backgroundColor = kBackground;
+        eng::Object& sun = world.createObject("Sun");
+        sun.transform().lookAt(-kToLight);
+        sun.addComponent<eng::Light>();
+        world.createObject("Floor").addComponent<eng::MeshRenderer>(floor);
+        eng::Object& o = world.createObject("Box");
+        o.transform().setPosition({0, 0.75f, 0});
+        eng::Material orange;
+        orange.color = kBoxColor;
+        o.addComponent<eng::MeshRenderer>(box, orange);
+    });
+    w_->scenes().add("Bare", [](eng::World& world) { world.createObject("Camera").addComponent<eng::Camera>(); });
+    const auto boxShows = [&] {
+        const platform::Image image = frame();
+        return atScreen(image, camera->worldToScreenPoint({0, 0.75f, 0})).distance(kBoxColor) < 0.35f;
+    };
+
+    w_.loadNow("Box");
+    EXPECT_TRUE(boxShows());
+    EXPECT_TRUE(box->cpuCopyFreed());
+    EXPECT_FALSE(box->empty());
+    EXPECT_FALSE(floor->cpuCopyFreed());
+    EXPECT_FALSE(floor->vertices.empty());
+
+    w_.loadNow("Bare");
+    frame();
+    cache.collectGarbage(backend_->renderer()->frame() + 100000);
+    w_.loadNow("Box");
+    EXPECT_TRUE(boxShows()) << "drawn from the GPU copy that was kept";
 }
 
 TEST_F(RenderScreenshot, SaveScreenshotWritesThePixelsOfTheFrame) {

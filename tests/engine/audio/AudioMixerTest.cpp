@@ -214,6 +214,34 @@ TEST(AudioMix, ResamplesByLinearInterpolation) {
     }
 }
 
+// Music keeps 16-bit samples: it reads, resamples and mixes as its float original does, to
+// within one 16-bit step, and keeps no float copy.
+TEST(AudioMix, ASixteenBitClipPlaysAsItsFloatOriginal) {
+    const auto wave = [](std::size_t i, int c) {
+        return 0.8f * std::sin(0.01f * static_cast<float>(i) + static_cast<float>(c));
+    };
+    const AudioClipPtr original = makeClip(0.1, 24000, 2, wave);
+    const AudioClipPtr compact = AudioClip::create("test", {original->samples().begin(), original->samples().end()}, 2,
+                                                   24000, AudioClip::Storage::Pcm16);
+    ASSERT_EQ(compact->storage(), AudioClip::Storage::Pcm16);
+    EXPECT_TRUE(compact->samples().empty());
+    EXPECT_EQ(compact->pcm16().size(), original->samples().size());
+    EXPECT_EQ(compact->frames(), original->frames());
+    for (std::size_t i = 0; i < original->frames(); i += 97)
+        for (int c = 0; c < 2; ++c) ASSERT_NEAR(compact->sample(i, c), original->sample(i, c), 1.0f / 32767);
+
+    Rig a(original), b(compact);
+    a.source->play();
+    b.source->play();
+    const auto heard = a.mix(2000), heardCompact = b.mix(2000);
+    float loudest = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        ASSERT_NEAR(heardCompact[i], heard[i], 2.0f / 32767) << i;
+        loudest = std::max(loudest, std::fabs(heard[i]));
+    }
+    EXPECT_GT(loudest, 0.5f) << "the comparison heard the clip";
+}
+
 TEST(AudioMix, OneShotsOverlapAndStopWithTheirSource) {
     Rig rig(makeClip(1.0, kAudioOutputRate, 1, [](std::size_t, int) { return 0.2f; }));
     rig.source->loop = true;

@@ -224,5 +224,32 @@ TEST(Mesh, BoundsFollowEditsOnceMarkedChanged) {
     EXPECT_NEAR(m.bounds().size().x, 2, 1e-5f);
 }
 
+TEST(Mesh, AFreedCpuCopyStillAnswersBoundsAndTrianglesUntilFilledAgain) {
+    Mesh m = MeshBuilder{}.sphere(1.0f).build();
+    ASSERT_TRUE(m.cpuCopyFreeable);
+    ASSERT_NE(m.coarse, nullptr);
+    EXPECT_TRUE(m.coarse->cpuCopyFreeable);
+    EXPECT_FALSE(Mesh{}.cpuCopyFreeable) << "a mesh made by hand keeps its vertices";
+
+    const std::size_t triangles = m.triangleCount();
+    const Bounds bounds = m.bounds();
+    m.freeCpuCopy();
+    EXPECT_TRUE(m.cpuCopyFreed());
+    EXPECT_EQ(m.vertices.capacity(), 0u);
+    EXPECT_EQ(m.indices.capacity(), 0u);
+    EXPECT_EQ(m.triangleCount(), triangles);
+    EXPECT_FALSE(m.empty());
+    EXPECT_EQ(m.bounds().min, bounds.min);
+    EXPECT_EQ(m.bounds().max, bounds.max);
+
+    const Mesh box = MeshBuilder{}.box({4, 4, 4}).build();
+    m.vertices = box.vertices;
+    m.indices = box.indices;
+    m.markChanged();
+    EXPECT_FALSE(m.cpuCopyFreed());
+    EXPECT_EQ(m.triangleCount(), box.triangleCount());
+    EXPECT_NEAR(m.bounds().size().x, 4, 1e-5f);
+}
+
 } // namespace
 } // namespace eng

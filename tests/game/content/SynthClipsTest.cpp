@@ -34,11 +34,13 @@ TEST_P(SynthClip, IsAudibleInRangeAndOfItsLength) {
 
     double energy = 0;
     float loudest = 0;
-    for (float s : clip->samples()) {
-        energy += static_cast<double>(s) * s;
-        loudest = std::max(loudest, std::fabs(s));
-    }
-    const double rms = std::sqrt(energy / static_cast<double>(clip->samples().size()));
+    for (std::size_t i = 0; i < clip->frames(); ++i)
+        for (int channel = 0; channel < clip->channels(); ++channel) {
+            const float s = clip->sample(i, channel);
+            energy += static_cast<double>(s) * s;
+            loudest = std::max(loudest, std::fabs(s));
+        }
+    const double rms = std::sqrt(energy / static_cast<double>(clip->frames() * clip->channels()));
     EXPECT_GT(rms, 0.02) << "audible";
     EXPECT_LE(loudest, 0.9f) << "headroom left for the mix";
     EXPECT_GT(loudest, 0.3f);
@@ -65,13 +67,12 @@ TEST(SynthBankTest, EffectsStartAndEndAtRest) {
 TEST(SynthBankTest, MusicLoopsEndWhereTheyBegin) {
     for (const char* name : {"music_house", "music_menu"}) {
         const auto clip = bank().clip(name);
-        const auto s = clip->samples();
         const std::size_t last = clip->frames() - 1;
         for (int c = 0; c < 2; ++c) {
             double typical = 0;
-            for (std::size_t i = 1; i <= last; ++i) typical += std::fabs(s[2 * i + c] - s[2 * (i - 1) + c]);
+            for (std::size_t i = 1; i <= last; ++i) typical += std::fabs(clip->sample(i, c) - clip->sample(i - 1, c));
             typical /= static_cast<double>(last);
-            const double wrap = std::fabs(s[c] - s[2 * last + c]);
+            const double wrap = std::fabs(clip->sample(0, c) - clip->sample(last, c));
             EXPECT_LT(wrap, 0.02) << name << " channel " << c;
             EXPECT_LT(wrap, 4 * typical) << name << " channel " << c;
         }
