@@ -1,6 +1,7 @@
 #include "platform/GlRenderer.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -143,6 +144,7 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     if (continuous && !sceneHidden_) scene_->prepareNextFrame(world, sceneSize_, frame_);
     glViewport(0, 0, width, height);
 
+    if (sceneHidden_) uploadWhileCovered(world);
     if (!sceneChanged && frame_ % 120 == 0) {
         meshes_->collectGarbage(frame_);
         textures_->collectGarbage(frame_);
@@ -270,12 +272,39 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
                         if (r->mesh) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
         }
     }
+    // Behind a loading panel most of them went up already (see uploadWhileCovered).
     for (const auto& mesh : uploadNow) meshes_->get(mesh, frame_);
+    pendingUploads_.clear();
+    waitingScene_ = nullptr;
+    trimFreedCopies();
+}
+
+void GlRenderer::trimFreedCopies() {
 #if defined(__GLIBC__)
     // The freed CPU copies lie between what the scene's build left behind, where the allocator
     // would keep them; handing them back lowers the process's peak by what they held.
-    if (!uploadNow.empty()) malloc_trim(0);
+    malloc_trim(0);
 #endif
+}
+
+void GlRenderer::uploadWhileCovered(eng::World& world) {
+    if (!meshes_->freeCpuCopies) return;
+    const eng::Scene* waiting = world.sceneWaitingToActivate();
+    if (!waiting) return;
+    if (waiting != waitingScene_) {
+        waitingScene_ = waiting;
+        pendingUploads_.clear();
+        for (const eng::Object* o : world.objectsOf(*waiting))
+            for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
+                if (r->mesh) pendingUploads_.insert(pendingUploads_.end(), {r->mesh, r->mesh->coarse});
+    }
+    if (pendingUploads_.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (!pendingUploads_.empty() && std::chrono::steady_clock::now() - start < kUploadBudget) {
+        if (const std::shared_ptr<const eng::Mesh> mesh = pendingUploads_.back().lock()) meshes_->get(mesh, frame_);
+        pendingUploads_.pop_back();
+    }
+    if (pendingUploads_.empty()) trimFreedCopies();
 }
 
 Image GlRenderer::readPixels(eng::Vec2 size) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/UiRenderer.hpp"
 
 namespace eng {
+class Scene;
 class UiSystem;
 class World;
 } // namespace eng
@@ -87,6 +89,14 @@ private:
     bool bindSceneTarget(int width, int height);
 
     void dropWhatNoSceneUses(eng::World& world);
+    void trimFreedCopies();
+    // While a loading panel covers the window, the scene waiting to become active has its meshes
+    // uploaded (so their CPU copies freed) a few milliseconds' worth a frame, so that its first
+    // frame does not do it all at once.
+    void uploadWhileCovered(eng::World& world);
+    static constexpr std::chrono::milliseconds kUploadBudget{3};
+    const eng::Scene* waitingScene_ = nullptr;
+    std::vector<std::weak_ptr<const eng::Mesh>> pendingUploads_;
     // The UI lists in the order they are drawn.
     static std::vector<const eng::UiDrawList*> uiLists(eng::UiSystem* ui,
                                                        const std::vector<const eng::UiDrawList*>& extraUi);

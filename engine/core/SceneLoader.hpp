@@ -28,6 +28,8 @@ public:
     Scene* active() const { return active_; }
     const std::string& activeName() const { return active_ ? active_->name() : emptyName_; }
     Scene* kept() const { return kept_; }
+    // A scene built in the background and waiting to become active; null when there is none.
+    Scene* waiting() const { return asyncLoad_ ? asyncLoad_->built : nullptr; }
     Scene* templates() const { return templates_; }
     // Where a new root object goes: the scene being built, else the active one.
     Scene* sceneForNewObjects() const { return building_ ? building_ : active_; }

@@ -190,6 +190,13 @@ std::vector<Object*> World::liveObjects() const {
     return out;
 }
 
+std::vector<Object*> World::objectsOf(const Scene& scene) const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (o && !o->dead_ && !o->destroyPending_ && o->scene_ == &scene) out.push_back(o.get());
+    return out;
+}
+
 std::size_t World::objectCount() const {
     std::size_t n = 0;
     for (const auto& o : objects_) n += o && !o->dead_;

@@ -83,6 +83,8 @@ public:
     }
     // Every active, not yet destroyed object in creation order.
     std::vector<Object*> liveObjects() const;
+    // Every not yet destroyed object of the scene, active or not, in creation order.
+    std::vector<Object*> objectsOf(const Scene& scene) const;
     std::size_t objectCount() const;
 
     // ---- scenes
@@ -94,6 +96,8 @@ public:
     // allowSceneActivation, then the scene swaps in and the operation completes. A second request
     // for the scene already pending returns the pending operation.
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name) { return loader_.loadAsync(name); }
+    // The scene an async load has built and holds back (see AsyncOperation::allowSceneActivation).
+    Scene* sceneWaitingToActivate() const { return loader_.waiting(); }
     const std::string& activeSceneName() const { return loader_.activeName(); }
     Scene* activeScene() const { return loader_.active(); }
     // Grows by one each time a loaded scene becomes active.
