@@ -13,6 +13,7 @@
 #include "engine/render/Frustum.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "platform/ColorBytes.hpp"
 #include "platform/GpuMeshCache.hpp"
 #include "platform/GpuTextureCache.hpp"
 #include "platform/Shaders.hpp"
@@ -41,6 +42,11 @@ InstanceData instanceOf(const Mat4& model, const eng::Material& m) {
     d.uvTransform[1] = m.textureOffset.y;
     d.uvTransform[2] = m.textureScale.x;
     d.uvTransform[3] = m.textureScale.y;
+    for (int i = 0; i < eng::Material::kSwatches; ++i) {
+        const Color& c = m.swatches[static_cast<std::size_t>(i)];
+        d.swatches[i] = std::uint32_t{unitToByte(c.r)} | std::uint32_t{unitToByte(c.g)} << 8 |
+                        std::uint32_t{unitToByte(c.b)} << 16 | std::uint32_t{unitToByte(c.a)} << 24;
+    }
     return d;
 }
 
@@ -268,6 +274,14 @@ void SceneRenderer::setMeshUniforms(GlShader& shader, const eng::Camera& camera,
                 light.ambientColor.g * light.ambientIntensity, light.ambientColor.b * light.ambientIntensity);
     glUniform3f(shader.uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform1i(shader.uniform("uTexture"), 0);
+    float keys[eng::Material::kSwatches][3];
+    for (int i = 0; i < eng::Material::kSwatches; ++i) {
+        const Color& key = eng::Material::swatch(i);
+        keys[i][0] = unitToByte(key.r) / 255.0f;
+        keys[i][1] = unitToByte(key.g) / 255.0f;
+        keys[i][2] = unitToByte(key.b) / 255.0f;
+    }
+    glUniform3fv(shader.uniform("uSwatchKeys"), eng::Material::kSwatches, &keys[0][0]);
     glUniform1i(shader.uniform("uShadowMap"), 2);
     glUniform1f(shader.uniform("uShadowStrength"), light.shadowStrength);
     const Color fog = camera.clear == eng::Camera::Clear::Sky ? camera.sky.bottom : camera.backgroundColor;

@@ -509,6 +509,32 @@ TEST_F(RenderScreenshot, AThingWithAContactShadowMovesWithoutRedrawingTheShadowM
     EXPECT_GT(scene.shadowMapRedraws(), redraws) << "the box still is";
 }
 
+// Copies of one mesh painted in a swatch key show the colours their materials give that key, in
+// one instanced draw; a material that gives none shows the key's own colour.
+TEST_F(RenderScreenshot, CopiesOfOneMeshShowTheirOwnSwatchColours) {
+    box_->setActive(false);
+    const Color key = eng::Material::swatch(0), red = Color::rgb(0xD03030), green = Color::rgb(0x30B040);
+    auto cube = eng::MeshBuilder{}.box({0.8f, 0.8f, 0.8f}, key).buildShared();
+    struct Copy {
+        float x;
+        Color given; // what the material says the key stands for; the key itself for none
+    };
+    const Copy copies[] = {{-2, red}, {0, green}, {2, key}};
+    for (const Copy& c : copies) {
+        eng::Object& o = w_->createObject("Cube");
+        o.transform().setPosition({c.x, 0.6f, 0});
+        eng::Material m;
+        m.unlit = true; // so the pixels are the colours themselves
+        m.swatches[0] = c.given;
+        o.addComponent<eng::MeshRenderer>(cube, m).castShadows = false; // drawn once a frame, by the camera
+    }
+    const platform::Image image = frame();
+    for (const Copy& c : copies)
+        EXPECT_LT(atScreen(image, camera_->worldToScreenPoint({c.x, 0.6f, 0})).distance(c.given), 0.02f) << c.x;
+    const platform::SceneRenderer::Stats& stats = backend_->renderer()->scene().stats();
+    EXPECT_EQ(stats.instances - stats.drawCalls, 2) << "the three cubes in one draw, the floor in another";
+}
+
 TEST_F(RenderScreenshot, AHalfResolutionViewKeepsItsPlacesAndTheUiStaysSharp) {
     platform::GlRenderer& gl = *backend_->renderer();
     const platform::Image full = frame();
