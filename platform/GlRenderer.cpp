@@ -107,7 +107,7 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
         clear(sceneWidth, sceneHeight);
         scene_->render(world, sceneSize_, frame_);
         fold = foldVeil(lists, size);
-        upscaleScene(width, height, fold.veiled.veil);
+        upscaleScene(width, height, fold.veiled.veil, largestOpaqueArea(lists, size));
         glFlush(); // the rasteriser fills the 3D view while the UI is laid out
     } else {
         clear(width, height);
@@ -161,10 +161,9 @@ GlRenderer::VeilFold GlRenderer::foldVeil(const std::vector<const eng::UiDrawLis
     return fold;
 }
 
-void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil) {
+void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil, const eng::UiRect& skip) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -174,9 +173,65 @@ void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_);
     glBindVertexArray(upscaleVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Every stretched pixel costs about as much as a lit one on a software rasteriser; those under
+    // an opaque panel would only be painted over, so the view goes around it, in up to four bands.
+    const int left = std::clamp(static_cast<int>(std::ceil(skip.x)), 0, width);
+    const int right = std::clamp(static_cast<int>(std::floor(skip.x + skip.w)), left, width);
+    const int top = std::clamp(static_cast<int>(std::ceil(skip.y)), 0, height);
+    const int bottom = std::clamp(static_cast<int>(std::floor(skip.y + skip.h)), top, height);
+    if (right <= left || bottom <= top) {
+        glDisable(GL_SCISSOR_TEST);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        // (x, y from the top, width, height); scissors count y from the bottom.
+        const int bands[4][4] = {{0, 0, width, top},
+                                 {0, bottom, width, height - bottom},
+                                 {0, top, left, bottom - top},
+                                 {right, top, width - right, bottom - top}};
+        for (const auto& b : bands) {
+            if (b[2] <= 0 || b[3] <= 0) continue;
+            glScissor(b[0], height - b[1] - b[3], b[2], b[3]);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+eng::UiRect GlRenderer::opaqueArea(const eng::UiDrawCommand& c) {
+    if (c.kind != eng::UiDrawCommand::Kind::Rect || c.color.a < 1.0f || c.rotationDegrees != 0) return {};
+    // The corners' rounding and the pixel of soft edge around every rect show what is behind, and
+    // so may a border (drawn inside the rect, in a colour of its own).
+    const float inset = std::max(c.cornerRadius, 0.0f) + std::max(c.borderWidth, 0.0f) + 1.0f;
+    float x0 = c.rect.x + inset, y0 = c.rect.y + inset, x1 = c.rect.x + c.rect.w - inset,
+          y1 = c.rect.y + c.rect.h - inset;
+    if (c.clipped) {
+        x0 = std::max(x0, c.clip.x);
+        y0 = std::max(y0, c.clip.y);
+        x1 = std::min(x1, c.clip.x + c.clip.w);
+        y1 = std::min(y1, c.clip.y + c.clip.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+eng::UiRect GlRenderer::largestOpaqueArea(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size) {
+    eng::UiRect largest;
+    float largestArea = 0;
+    for (const eng::UiDrawList* list : lists)
+        for (const eng::UiDrawCommand& c : list->commands) {
+            eng::UiRect r = opaqueArea(c);
+            const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+            const float x1 = std::min(r.x + r.w, size.x), y1 = std::min(r.y + r.h, size.y);
+            const float area = std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
+            if (area > largestArea) {
+                largestArea = area;
+                largest = {x0, y0, x1 - x0, y1 - y0};
+            }
+        }
+    return largest;
 }
 
 bool GlRenderer::veilsScreen(const eng::UiDrawCommand& c, eng::Vec2 size) {
