@@ -285,7 +285,7 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     for (const eng::MeshRenderer* r : registry.meshes()) {
         if (r->mesh) {
             meshes.insert(r->mesh.get());
-            if (r->mesh->coarse) meshes.insert(r->mesh->coarse.get());
+            for (const eng::Mesh* m = r->mesh->coarse.get(); m; m = m->coarse.get()) meshes.insert(m);
         }
         if (r->material.texture) textures.insert(r->material.texture.get());
     }

@@ -50,6 +50,13 @@ InstanceData instanceOf(const Mat4& model, const eng::Material& m) {
     return d;
 }
 
+// The copy of a mesh drawn at a level of detail, or the nearest coarser one there is.
+std::shared_ptr<const eng::Mesh> atDetail(const std::shared_ptr<eng::Mesh>& mesh, DrawnMesh::Detail detail) {
+    std::shared_ptr<const eng::Mesh> m = mesh;
+    for (int level = DrawnMesh::Full; level < detail && m->coarse; ++level) m = m->coarse;
+    return m;
+}
+
 // The most a model matrix stretches any length.
 float largestScale(const Mat4& m) {
     return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
@@ -151,9 +158,8 @@ void SceneRenderer::drawInstanced(const std::vector<Drawn>& items, Pass pass, st
     };
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
-    for (const auto [item, coarse] : items) {
-        const auto& mesh = item->renderer->mesh;
-        const GpuMeshCache::Entry* e = meshes_.get(coarse && mesh->coarse ? mesh->coarse : mesh, frame);
+    for (const auto [item, detail] : items) {
+        const GpuMeshCache::Entry* e = meshes_.get(atDetail(item->renderer->mesh, detail), frame);
         const GLuint texture = pass == Pass::Shadow ? 0 : textures_.get(item->renderer->material.texture, frame);
         const int flags = pass == Pass::Shadow
                               ? 0
@@ -334,10 +340,14 @@ void SceneRenderer::renderCamera(eng::World& world, eng::Camera& camera, Vec2 sc
         // by under a pixel even at the mesh's nearest point.
         const float nearest = orthographic ? 1.0f : std::max(depth - radius, camera.nearClip);
         const eng::Mesh& mesh = *item.renderer->mesh;
+        const float onScreen = distance > radius ? radius * pixelScale / distance : coarseBelowPixels;
         const bool coarse =
-            mesh.coarse && ((distance > radius && radius * pixelScale / distance < coarseBelowPixels) ||
+            mesh.coarse && (onScreen < coarseBelowPixels ||
                             mesh.coarseError * largestScale(item.model) * pixelScale / nearest < coarseWithinPixels);
-        (item.renderer->material.transparent ? transparentSorted : opaqueSorted).push_back({{&item, coarse}, depth});
+        const DrawnMesh::Detail detail = !coarse                                             ? DrawnMesh::Full
+                                         : mesh.coarse->coarse && onScreen < tinyBelowPixels ? DrawnMesh::Tiny
+                                                                                             : DrawnMesh::Coarse;
+        (item.renderer->material.transparent ? transparentSorted : opaqueSorted).push_back({{&item, detail}, depth});
     }
     // Opaque near to far, so hidden pixels fail the depth test before shading; transparent far to near.
     std::sort(opaqueSorted.begin(), opaqueSorted.end(),
