@@ -317,7 +317,7 @@ Mesh MeshBuilder::build() const {
     // Worth a separate draw only when it saves a good share of the triangles.
     if (coarse_.triangleCount() * 4 < mesh_.triangleCount() * 3) {
         auto coarse = std::make_shared<Mesh>(coarse_);
-        // The coarse copy has its own: the tiny one, for things only a few pixels across.
+        // The coarse copy has its own: the tiny one, for things small on screen.
         if (tiny_.triangleCount() * 4 < coarse_.triangleCount() * 3) coarse->coarse = std::make_shared<Mesh>(tiny_);
         out.coarse = std::move(coarse);
         out.coarseError = coarseError_;

@@ -27,7 +27,7 @@ struct Placement {
 // its own normal (flat shading) and the part's colour as vertex colour. Alongside, the builder
 // makes the mesh's coarse copy (Mesh::coarse): rounded boxes as boxes, round shapes with eight
 // sides, and notes how far it strays from the full mesh (Mesh::coarseError). The coarse copy has
-// a coarse copy of its own, the tiny one, for things only a few pixels across: round shapes with
+// a coarse copy of its own, the tiny one, for things small on screen: round shapes with
 // six sides and one step from pole to waist.
 class MeshBuilder {
 public:
