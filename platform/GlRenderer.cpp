@@ -24,6 +24,14 @@
 
 namespace platform {
 
+namespace {
+// A mesh and its coarser copies, each of which is uploaded on its own.
+template <class Handles>
+void addEveryDetail(const std::shared_ptr<const eng::Mesh>& mesh, Handles& out) {
+    for (std::shared_ptr<const eng::Mesh> m = mesh; m; m = m->coarse) out.push_back(m);
+}
+} // namespace
+
 GlRenderer::GlRenderer(std::shared_ptr<Typesetter> text)
     : text_(std::move(text)), textures_(std::make_unique<GpuTextureCache>()),
       glyphs_(std::make_unique<GlyphTexture>(text_->atlas)), meshes_(std::make_unique<GpuMeshCache>()),
@@ -121,7 +129,7 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
         clear(sceneWidth, sceneHeight, clearColor);
         scene_->render(world, sceneSize_, frame_);
         fold = foldVeil(lists, size);
-        upscaleScene(width, height, fold.veiled.veil);
+        upscaleScene(width, height, fold.veiled.veil, largestOpaqueArea(lists, size));
         glFlush(); // the rasteriser fills the 3D view while the UI is laid out
     } else {
         clear(width, height, clearColor);
@@ -175,10 +183,9 @@ GlRenderer::VeilFold GlRenderer::foldVeil(const std::vector<const eng::UiDrawLis
     return fold;
 }
 
-void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil) {
+void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil, const eng::UiRect& skip) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -188,9 +195,65 @@ void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_);
     glBindVertexArray(upscaleVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Every stretched pixel costs about as much as a lit one on a software rasteriser; those under
+    // an opaque panel would only be painted over, so the view goes around it, in up to four bands.
+    const int left = std::clamp(static_cast<int>(std::ceil(skip.x)), 0, width);
+    const int right = std::clamp(static_cast<int>(std::floor(skip.x + skip.w)), left, width);
+    const int top = std::clamp(static_cast<int>(std::ceil(skip.y)), 0, height);
+    const int bottom = std::clamp(static_cast<int>(std::floor(skip.y + skip.h)), top, height);
+    if (right <= left || bottom <= top) {
+        glDisable(GL_SCISSOR_TEST);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        // (x, y from the top, width, height); scissors count y from the bottom.
+        const int bands[4][4] = {{0, 0, width, top},
+                                 {0, bottom, width, height - bottom},
+                                 {0, top, left, bottom - top},
+                                 {right, top, width - right, bottom - top}};
+        for (const auto& b : bands) {
+            if (b[2] <= 0 || b[3] <= 0) continue;
+            glScissor(b[0], height - b[1] - b[3], b[2], b[3]);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+eng::UiRect GlRenderer::opaqueArea(const eng::UiDrawCommand& c) {
+    if (c.kind != eng::UiDrawCommand::Kind::Rect || c.color.a < 1.0f || c.rotationDegrees != 0) return {};
+    // The corners' rounding and the pixel of soft edge around every rect show what is behind, and
+    // so may a border (drawn inside the rect, in a colour of its own).
+    const float inset = std::max(c.cornerRadius, 0.0f) + std::max(c.borderWidth, 0.0f) + 1.0f;
+    float x0 = c.rect.x + inset, y0 = c.rect.y + inset, x1 = c.rect.x + c.rect.w - inset,
+          y1 = c.rect.y + c.rect.h - inset;
+    if (c.clipped) {
+        x0 = std::max(x0, c.clip.x);
+        y0 = std::max(y0, c.clip.y);
+        x1 = std::min(x1, c.clip.x + c.clip.w);
+        y1 = std::min(y1, c.clip.y + c.clip.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+eng::UiRect GlRenderer::largestOpaqueArea(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size) {
+    eng::UiRect largest;
+    float largestArea = 0;
+    for (const eng::UiDrawList* list : lists)
+        for (const eng::UiDrawCommand& c : list->commands) {
+            eng::UiRect r = opaqueArea(c);
+            const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+            const float x1 = std::min(r.x + r.w, size.x), y1 = std::min(r.y + r.h, size.y);
+            const float area = std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
+            if (area > largestArea) {
+                largestArea = area;
+                largest = {x0, y0, x1 - x0, y1 - y0};
+            }
+        }
+    return largest;
 }
 
 bool GlRenderer::veilsScreen(const eng::UiDrawCommand& c, eng::Vec2 size) {
@@ -247,8 +310,8 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     for (const eng::MeshRenderer* r : registry.meshes()) {
         if (r->mesh) {
             meshes.insert(r->mesh.get());
-            if (r->mesh->coarse) meshes.insert(r->mesh->coarse.get());
-            if (meshes_->freeCpuCopies) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
+            for (const eng::Mesh* m = r->mesh->coarse.get(); m; m = m->coarse.get()) meshes.insert(m);
+            if (meshes_->freeCpuCopies) addEveryDetail(r->mesh, uploadNow);
         }
         if (r->material.texture) textures.insert(r->material.texture.get());
     }
@@ -265,11 +328,11 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
         // rather than staying for as long as they are not shown.
         for (const eng::Object* o : world.liveObjects()) {
             for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
-                if (r->mesh && !r->enabled()) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
+                if (r->mesh && !r->enabled()) addEveryDetail(r->mesh, uploadNow);
             for (const eng::Object* child : o->children())
                 if (!child->activeSelf())
                     for (const eng::MeshRenderer* r : child->getComponentsInChildren<eng::MeshRenderer>(true))
-                        if (r->mesh) uploadNow.insert(uploadNow.end(), {r->mesh, r->mesh->coarse});
+                        if (r->mesh) addEveryDetail(r->mesh, uploadNow);
         }
     }
     // Behind a loading panel most of them went up already (see uploadWhileCovered).
@@ -296,7 +359,7 @@ void GlRenderer::uploadWhileCovered(eng::World& world) {
         pendingUploads_.clear();
         for (const eng::Object* o : world.objectsOf(*waiting))
             for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
-                if (r->mesh) pendingUploads_.insert(pendingUploads_.end(), {r->mesh, r->mesh->coarse});
+                if (r->mesh) addEveryDetail(r->mesh, pendingUploads_);
     }
     if (pendingUploads_.empty()) return;
     const auto start = std::chrono::steady_clock::now();

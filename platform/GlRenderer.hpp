@@ -53,6 +53,10 @@ public:
     bool sceneHidden() const { return sceneHidden_; }
     // An opaque rect (no border, no turn, any rounding off screen) over the whole window.
     static bool coversScreen(const eng::UiDrawCommand& command, eng::Vec2 size);
+    // What a UI command surely paints over in an opaque colour: an unturned rect filled opaque,
+    // inset past its rounded corners, its border and its soft edge, inside its clip; empty for
+    // anything else.
+    static eng::UiRect opaqueArea(const eng::UiDrawCommand& command);
     // The same but see-through, with no shadow: a veil (a dialog's dimmed backdrop).
     static bool veilsScreen(const eng::UiDrawCommand& command, eng::Vec2 size);
     // How many veils the last frame mixed into the scaled-up 3D view instead of drawing them.
@@ -100,7 +104,10 @@ private:
     // The UI lists in the order they are drawn.
     static std::vector<const eng::UiDrawList*> uiLists(eng::UiSystem* ui,
                                                        const std::vector<const eng::UiDrawList*>& extraUi);
-    void upscaleScene(int width, int height, const eng::Color& veil);
+    // Stretches the view over the window except under `skip` (window pixels, top-left origin).
+    void upscaleScene(int width, int height, const eng::Color& veil, const eng::UiRect& skip);
+    // The largest opaque area of the UI about to be drawn over the view.
+    static eng::UiRect largestOpaqueArea(const std::vector<const eng::UiDrawList*>& lists, eng::Vec2 size);
     // A veil over the whole window (a dialog's dimmed backdrop) costs a blended pass over every
     // pixel. While the 3D view is scaled up anyway the veil is mixed in there instead, and laid
     // over what the UI draws under it as that is drawn: the same pixels for free.

@@ -18,10 +18,11 @@ struct MeshItem {
     bool ownShadow = false;
 };
 
-// A mesh item chosen for a pass, and whether its coarse copy will do.
+// A mesh item chosen for a pass, and how much of its detail shows.
 struct DrawnMesh {
+    enum Detail { Full, Coarse, Tiny }; // the mesh, its coarse copy, or the coarse copy's own
     const MeshItem* item;
-    bool coarse;
+    Detail detail;
 };
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "engine/render/Frustum.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "platform/ColorBytes.hpp"
 #include "platform/GpuMeshCache.hpp"
 #include "platform/GpuTextureCache.hpp"
 #include "platform/Shaders.hpp"
@@ -41,7 +42,19 @@ InstanceData instanceOf(const Mat4& model, const eng::Material& m) {
     d.uvTransform[1] = m.textureOffset.y;
     d.uvTransform[2] = m.textureScale.x;
     d.uvTransform[3] = m.textureScale.y;
+    for (int i = 0; i < eng::Material::kSwatches; ++i) {
+        const Color& c = m.swatches[static_cast<std::size_t>(i)];
+        d.swatches[i] = std::uint32_t{unitToByte(c.r)} | std::uint32_t{unitToByte(c.g)} << 8 |
+                        std::uint32_t{unitToByte(c.b)} << 16 | std::uint32_t{unitToByte(c.a)} << 24;
+    }
     return d;
+}
+
+// The copy of a mesh drawn at a level of detail, or the nearest coarser one there is.
+std::shared_ptr<const eng::Mesh> atDetail(const std::shared_ptr<eng::Mesh>& mesh, DrawnMesh::Detail detail) {
+    std::shared_ptr<const eng::Mesh> m = mesh;
+    for (int level = DrawnMesh::Full; level < detail && m->coarse; ++level) m = m->coarse;
+    return m;
 }
 
 // The most a model matrix stretches any length.
@@ -145,9 +158,8 @@ void SceneRenderer::drawInstanced(const std::vector<Drawn>& items, Pass pass, st
     };
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
-    for (const auto [item, coarse] : items) {
-        const auto& mesh = item->renderer->mesh;
-        const GpuMeshCache::Entry* e = meshes_.get(coarse && mesh->coarse ? mesh->coarse : mesh, frame);
+    for (const auto [item, detail] : items) {
+        const GpuMeshCache::Entry* e = meshes_.get(atDetail(item->renderer->mesh, detail), frame);
         const GLuint texture = pass == Pass::Shadow ? 0 : textures_.get(item->renderer->material.texture, frame);
         const int flags = pass == Pass::Shadow
                               ? 0
@@ -268,6 +280,14 @@ void SceneRenderer::setMeshUniforms(GlShader& shader, const eng::Camera& camera,
                 light.ambientColor.g * light.ambientIntensity, light.ambientColor.b * light.ambientIntensity);
     glUniform3f(shader.uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform1i(shader.uniform("uTexture"), 0);
+    float keys[eng::Material::kSwatches][3];
+    for (int i = 0; i < eng::Material::kSwatches; ++i) {
+        const Color& key = eng::Material::swatch(i);
+        keys[i][0] = unitToByte(key.r) / 255.0f;
+        keys[i][1] = unitToByte(key.g) / 255.0f;
+        keys[i][2] = unitToByte(key.b) / 255.0f;
+    }
+    glUniform3fv(shader.uniform("uSwatchKeys"), eng::Material::kSwatches, &keys[0][0]);
     glUniform1i(shader.uniform("uShadowMap"), 2);
     glUniform1f(shader.uniform("uShadowStrength"), light.shadowStrength);
     const Color fog = camera.clear == eng::Camera::Clear::Sky ? camera.sky.bottom : camera.backgroundColor;
@@ -320,10 +340,14 @@ void SceneRenderer::renderCamera(eng::World& world, eng::Camera& camera, Vec2 sc
         // by under a pixel even at the mesh's nearest point.
         const float nearest = orthographic ? 1.0f : std::max(depth - radius, camera.nearClip);
         const eng::Mesh& mesh = *item.renderer->mesh;
+        const float onScreen = distance > radius ? radius * pixelScale / distance : coarseBelowPixels;
         const bool coarse =
-            mesh.coarse && ((distance > radius && radius * pixelScale / distance < coarseBelowPixels) ||
+            mesh.coarse && (onScreen < coarseBelowPixels ||
                             mesh.coarseError * largestScale(item.model) * pixelScale / nearest < coarseWithinPixels);
-        (item.renderer->material.transparent ? transparentSorted : opaqueSorted).push_back({{&item, coarse}, depth});
+        const DrawnMesh::Detail detail = !coarse                                             ? DrawnMesh::Full
+                                         : mesh.coarse->coarse && onScreen < tinyBelowPixels ? DrawnMesh::Tiny
+                                                                                             : DrawnMesh::Coarse;
+        (item.renderer->material.transparent ? transparentSorted : opaqueSorted).push_back({{&item, detail}, depth});
     }
     // Opaque near to far, so hidden pixels fail the depth test before shading; transparent far to near.
     std::sort(opaqueSorted.begin(), opaqueSorted.end(),

@@ -68,6 +68,9 @@ public:
     float coarseBelowPixels = 20;
     // ... and meshes whose coarse copy strays from them by less than this many pixels.
     float coarseWithinPixels = 0.75f;
+    // Meshes smaller on screen than this radius (pixels) are drawn from their tiny copy, where
+    // they have one: a few pixels show no facets; 0 turns that off.
+    float tinyBelowPixels = 10;
 
 private:
     using Item = MeshItem;

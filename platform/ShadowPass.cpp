@@ -201,7 +201,7 @@ bool ShadowPass::render(const std::vector<MeshItem>& items, const eng::Camera& c
             swept.add(item.bounds.min + lightDir * length);
             swept.add(item.bounds.max + lightDir * length);
         }
-        if (slice.intersects(swept)) drawn.push_back({&item, true}); // a shadow shows the outline only
+        if (slice.intersects(swept)) drawn.push_back({&item, DrawnMesh::Coarse}); // a shadow shows the outline only
     }
     if (!anyReceiver || drawn.empty()) return false;
 

@@ -12,6 +12,7 @@ namespace eng {
 namespace {
 
 constexpr int kCoarseSides = 8; // sides of round shapes in the coarse copy
+constexpr int kTinySides = 6;   // ... and in the tiny one, with a single step from pole to waist
 
 // Vertices are shared only when position, normal and uv match exactly (a quad shares its
 // corners; neighbouring facets keep their own normals).
@@ -236,6 +237,7 @@ MeshBuilder& MeshBuilder::box(Vec3 size, Color color, const Placement& at) { ret
 MeshBuilder& MeshBuilder::roundedBox(Vec3 size, float radius, Color color, const Placement& at) {
     addFlat(mesh_, roundedBoxFacets(size, radius, std::max(1, cornerSegments)), color, at.matrix());
     addFlat(coarse_, roundedBoxFacets(size, 0.0f, 1), color, at.matrix());
+    addFlat(tiny_, roundedBoxFacets(size, 0.0f, 1), color, at.matrix());
     // The sharp corner stands out from the rounded one by this much.
     strays(radius * (std::sqrt(3.0f) - 1.0f), at.matrix());
     return *this;
@@ -250,6 +252,8 @@ MeshBuilder& MeshBuilder::capsule(float radius, float height, Color color, const
             at.matrix());
     addFlat(coarse_, latheFacets(capsuleProfile(radius, height, 2), std::min(roundSegments, kCoarseSides)), color,
             at.matrix());
+    addFlat(tiny_, latheFacets(capsuleProfile(radius, height, 1), std::min(roundSegments, kTinySides)), color,
+            at.matrix());
     // Along the caps a quarter turn has `rings` steps; two in the coarse copy.
     const int rings = std::max(2, roundSegments / 4);
     if (roundSegments > kCoarseSides || rings > 2) strays(roundError(radius, kCoarseSides, 8), at.matrix());
@@ -261,6 +265,7 @@ MeshBuilder& MeshBuilder::cylinder(float radius, float height, Color color, cons
     const std::vector<Vec2> profile{{0, h}, {radius, h}, {radius, -h}, {0, -h}};
     addFlat(mesh_, latheFacets(profile, roundSegments), color, at.matrix());
     addFlat(coarse_, latheFacets(profile, std::min(roundSegments, kCoarseSides)), color, at.matrix());
+    addFlat(tiny_, latheFacets(profile, std::min(roundSegments, kTinySides)), color, at.matrix());
     if (roundSegments > kCoarseSides) strays(roundError(radius, kCoarseSides, 0), at.matrix());
     return *this;
 }
@@ -270,6 +275,7 @@ MeshBuilder& MeshBuilder::cone(float radius, float height, Color color, const Pl
     const std::vector<Vec2> profile{{0, h}, {radius, -h}, {0, -h}};
     addFlat(mesh_, latheFacets(profile, roundSegments), color, at.matrix());
     addFlat(coarse_, latheFacets(profile, std::min(roundSegments, kCoarseSides)), color, at.matrix());
+    addFlat(tiny_, latheFacets(profile, std::min(roundSegments, kTinySides)), color, at.matrix());
     if (roundSegments > kCoarseSides) strays(roundError(radius, kCoarseSides, 0), at.matrix());
     return *this;
 }
@@ -292,6 +298,7 @@ MeshBuilder& MeshBuilder::plane(Vec2 size, Color color, const Placement& at, int
                               {uv(i, j), uv(i, j + 1), uv(i + 1, j + 1), uv(i + 1, j)}});
     addFlat(mesh_, facets, color, at.matrix());
     addFlat(coarse_, facets, color, at.matrix());
+    addFlat(tiny_, facets, color, at.matrix());
     return *this;
 }
 
@@ -302,6 +309,7 @@ MeshBuilder& MeshBuilder::quad(Vec2 size, Color color, const Placement& at) {
         {4, {{-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}}}};
     addFlat(mesh_, facets, color, at.matrix());
     addFlat(coarse_, facets, color, at.matrix());
+    addFlat(tiny_, facets, color, at.matrix());
     return *this;
 }
 
@@ -312,6 +320,8 @@ MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Placement& at, Color ti
 MeshBuilder& MeshBuilder::append(const Mesh& mesh, const Mat4& at, Color tint) {
     appendMesh(mesh_, mesh, at, tint);
     appendMesh(coarse_, mesh.coarse ? *mesh.coarse : mesh, at, tint);
+    const Mesh* tiny = mesh.coarse ? (mesh.coarse->coarse ? mesh.coarse->coarse.get() : mesh.coarse.get()) : &mesh;
+    appendMesh(tiny_, *tiny, at, tint);
     if (mesh.coarse) strays(mesh.coarseError, at);
     return *this;
 }
@@ -323,6 +333,12 @@ Mesh MeshBuilder::build() const {
     if (coarse_.triangleCount() * 4 < mesh_.triangleCount() * 3) {
         auto coarse = std::make_shared<Mesh>(coarse_);
         coarse->cpuCopyFreeable = true;
+        // The coarse copy has its own: the tiny one, for things small on screen.
+        if (tiny_.triangleCount() * 4 < coarse_.triangleCount() * 3) {
+            auto tiny = std::make_shared<Mesh>(tiny_);
+            tiny->cpuCopyFreeable = true;
+            coarse->coarse = std::move(tiny);
+        }
         out.coarse = std::move(coarse);
         out.coarseError = coarseError_;
     }

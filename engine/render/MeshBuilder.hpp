@@ -26,7 +26,9 @@ struct Placement {
 // Every shape is centred on its placement's origin; round shapes stand along Y. Each facet gets
 // its own normal (flat shading) and the part's colour as vertex colour. Alongside, the builder
 // makes the mesh's coarse copy (Mesh::coarse): rounded boxes as boxes, round shapes with eight
-// sides, and notes how far it strays from the full mesh (Mesh::coarseError).
+// sides, and notes how far it strays from the full mesh (Mesh::coarseError). The coarse copy has
+// a coarse copy of its own, the tiny one, for things small on screen: round shapes with
+// six sides and one step from pole to waist.
 class MeshBuilder {
 public:
     int roundSegments = 12; // sides around round shapes; rings follow from it
@@ -71,6 +73,7 @@ private:
 
     Mesh mesh_;
     Mesh coarse_;
+    Mesh tiny_;
     float coarseError_ = 0;
 };
 

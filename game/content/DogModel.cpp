@@ -1,10 +1,13 @@
 #include "game/content/DogModel.hpp"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/StaticReset.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/ContactShadow.hpp"
 #include "engine/render/MeshBuilder.hpp"
@@ -61,6 +64,37 @@ const DogModel::Look kLooks[DogModel::kLookCount] = {
 
 float bodyHeight(const DogModel::Look& look) { return look.legLength + 0.12f; }
 
+// The neck, the ears and the tail have the same shape on every dog with the same kind of ears or
+// tail: they are built once, painted in swatch keys, and each dog's renderer gives the keys its
+// own colours, so the renderer draws all the dogs' copies of one in a single instanced draw.
+constexpr Color kMainKey = eng::Material::swatch(0); // coat; an ear's own colour
+constexpr Color kTrimKey = eng::Material::swatch(1); // collar; a tail's tip
+
+using Swatches = std::array<Color, eng::Material::kSwatches>;
+Swatches swatches(Color main, Color trim) {
+    Swatches s = eng::Material::kSwatchKeys;
+    s[0] = main;
+    s[1] = trim;
+    return s;
+}
+
+// Shared while any dog uses them; built again once every dog that used them is gone.
+enum class SharedPart { Neck, Ear, Tail };
+using SharedKey = std::tuple<SharedPart, int, int>;
+std::map<SharedKey, std::weak_ptr<eng::Mesh>> sharedMeshes;
+const eng::StaticReset resetSharedMeshes{[] { sharedMeshes.clear(); }};
+
+template <class Build>
+std::shared_ptr<eng::Mesh> shared(const SharedKey& key, Build build) {
+    std::weak_ptr<eng::Mesh>& slot = sharedMeshes[key];
+    std::shared_ptr<eng::Mesh> mesh = slot.lock();
+    if (!mesh) {
+        mesh = build().buildShared();
+        slot = mesh;
+    }
+    return mesh;
+}
+
 // Dogs are seen up close in the selected-dog views: rounder than the furniture.
 MeshBuilder dogBuilder() {
     MeshBuilder b;
@@ -79,6 +113,12 @@ eng::Object& part(eng::World& world, eng::Object& parent, const char* name, cons
 eng::Object& part(eng::World& world, eng::Object& parent, const char* name, const Vec3& joint,
                   const MeshBuilder& mesh) {
     return part(world, parent, name, joint, mesh.buildShared());
+}
+eng::Object& part(eng::World& world, eng::Object& parent, const char* name, const Vec3& joint,
+                  std::shared_ptr<eng::Mesh> mesh, const Swatches& colours) {
+    eng::Object& o = part(world, parent, name, joint, std::move(mesh));
+    o.getComponent<eng::MeshRenderer>()->material.swatches = colours;
+    return o;
 }
 
 // A round marking: a sphere sunk into a surface so only a cap shows.
@@ -125,10 +165,10 @@ MeshBuilder bodyMesh(const DogModel::Look& look) {
 }
 
 // From its joint in the chest up to the head's joint, with the collar around it.
-MeshBuilder neckMesh(const DogModel::Look& look) {
+MeshBuilder neckMesh() {
     MeshBuilder b = dogBuilder();
-    b.capsule(0.085f, 0.2f, look.coat, {.position = {0, 0.08f, 0.05f}, .rotation = {30, 0, 0}});
-    b.cylinder(0.098f, 0.045f, look.collar, {.position = {0, 0.08f, 0.06f}, .rotation = {30, 0, 0}});
+    b.capsule(0.085f, 0.2f, kMainKey, {.position = {0, 0.08f, 0.05f}, .rotation = {30, 0, 0}});
+    b.cylinder(0.098f, 0.045f, kTrimKey, {.position = {0, 0.08f, 0.06f}, .rotation = {30, 0, 0}});
     b.sphere(0.022f, kTag, {.position = {0, 0.02f, 0.15f}});
     return b;
 }
@@ -164,10 +204,14 @@ MeshBuilder headMesh(const DogModel::Look& look) {
     return b;
 }
 
-MeshBuilder earMesh(const DogModel::Look& look, float side) {
-    const Color color = look.pattern == DogModel::Pattern::Spots ? look.marking : look.coat;
+Color earColour(const DogModel::Look& look) {
+    return look.pattern == DogModel::Pattern::Spots ? look.marking : look.coat;
+}
+
+MeshBuilder earMesh(DogModel::Ears ears, float side) {
+    const Color color = kMainKey;
     MeshBuilder b = dogBuilder();
-    switch (look.ears) {
+    switch (ears) {
     case DogModel::Ears::Pointy:
         b.cone(0.058f, 0.16f, color, {.position = {0, 0.065f, 0}, .rotation = {0, 0, -side * 14}});
         b.cone(0.036f, 0.1f, kInnerEar, {.position = {side * 0.004f, 0.05f, 0.028f}, .rotation = {0, 0, -side * 14}});
@@ -188,14 +232,18 @@ MeshBuilder earMesh(const DogModel::Look& look, float side) {
     return b;
 }
 
-MeshBuilder tailMesh(const DogModel::Look& look) {
+Color tailTip(const DogModel::Look& look) {
+    return look.pattern == DogModel::Pattern::Saddle || look.pattern == DogModel::Pattern::Chest ? look.belly
+                                                                                                 : look.coat;
+}
+
+MeshBuilder tailMesh(DogModel::Tail tail) {
     MeshBuilder b = dogBuilder();
-    const Color tip =
-        look.pattern == DogModel::Pattern::Saddle || look.pattern == DogModel::Pattern::Chest ? look.belly : look.coat;
-    switch (look.tail) {
+    const Color coat = kMainKey, tip = kTrimKey;
+    switch (tail) {
     case DogModel::Tail::Straight: {
         const Vec3 dir{0, std::cos(0.87f), -std::sin(0.87f)};
-        b.capsule(0.032f, 0.26f, look.coat, {.position = dir * 0.11f, .rotation = {-50, 0, 0}});
+        b.capsule(0.032f, 0.26f, coat, {.position = dir * 0.11f, .rotation = {-50, 0, 0}});
         b.sphere(0.036f, tip, {.position = dir * 0.23f});
         break;
     }
@@ -206,17 +254,17 @@ MeshBuilder tailMesh(const DogModel::Look& look) {
             const float t = static_cast<float>(i) / static_cast<float>(beads - 1);
             const float a = (250.0f - 280.0f * t) * kPi / 180.0f;
             const Vec3 p{0, 0.09f + 0.09f * std::sin(a), 0.02f + 0.09f * std::cos(a)};
-            b.sphere(0.052f - 0.016f * t, look.coat, {.position = p});
+            b.sphere(0.052f - 0.016f * t, coat, {.position = p});
         }
         break;
     }
     case DogModel::Tail::Bushy: {
         const Vec3 dir{0, std::cos(0.7f), -std::sin(0.7f)};
-        b.capsule(0.055f, 0.28f, look.coat, {.position = dir * 0.12f, .rotation = {-40, 0, 0}});
+        b.capsule(0.055f, 0.28f, coat, {.position = dir * 0.12f, .rotation = {-40, 0, 0}});
         b.sphere(0.05f, tip, {.position = dir * 0.25f});
         break;
     }
-    case DogModel::Tail::Stub: b.sphere(0.05f, look.coat, {.position = {0, 0.02f, -0.025f}}); break;
+    case DogModel::Tail::Stub: b.sphere(0.05f, coat, {.position = {0, 0.02f, -0.025f}}); break;
     }
     return b;
 }
@@ -247,13 +295,19 @@ eng::Object& DogModel::Build(eng::World& world, eng::Object& dog, const Look& lo
     const float y = bodyHeight(look);
 
     part(world, model, "Body", {0, 0, 0}, bodyMesh(look));
-    part(world, model, "Neck", {0, y + 0.02f, 0.22f}, neckMesh(look));
+    const auto neck = shared({SharedPart::Neck, 0, 0}, [] { return neckMesh(); });
+    part(world, model, "Neck", {0, y + 0.02f, 0.22f}, neck, swatches(look.coat, look.collar));
     eng::Object& head = part(world, model, "Head", {0, y + 0.16f, 0.33f}, headMesh(look));
     const bool hanging = look.ears == Ears::Floppy || look.ears == Ears::Long;
     const Vec3 earJoint = hanging ? Vec3{0.12f, 0.15f, 0.0f} : Vec3{0.085f, 0.17f, 0.0f};
-    part(world, head, "EarL", {-earJoint.x, earJoint.y, earJoint.z}, earMesh(look, -1));
-    part(world, head, "EarR", earJoint, earMesh(look, 1));
-    part(world, model, "Tail", {0, y + 0.06f, -0.34f}, tailMesh(look));
+    const int ears = static_cast<int>(look.ears), tail = static_cast<int>(look.tail);
+    const auto earL = shared({SharedPart::Ear, ears, -1}, [&] { return earMesh(look.ears, -1); });
+    const auto earR = shared({SharedPart::Ear, ears, 1}, [&] { return earMesh(look.ears, 1); });
+    const Swatches earColours = swatches(earColour(look), kTrimKey);
+    part(world, head, "EarL", {-earJoint.x, earJoint.y, earJoint.z}, earL, earColours);
+    part(world, head, "EarR", earJoint, earR, earColours);
+    const auto tailShape = shared({SharedPart::Tail, tail, 0}, [&] { return tailMesh(look.tail); });
+    part(world, model, "Tail", {0, y + 0.06f, -0.34f}, tailShape, swatches(look.coat, tailTip(look)));
     const float hip = y - 0.04f;
     // A pair of legs is one mesh, so the renderer draws both in one instanced draw.
     const auto front = legMesh(look, true).buildShared(), back = legMesh(look, false).buildShared();

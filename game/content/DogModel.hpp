@@ -17,6 +17,8 @@ namespace game {
 //
 //   Model/Body, Model/Neck, Model/Head (with EarL, EarR), Model/Tail, Model/LegFL, LegFR, LegBL, LegBR
 //
+// The neck, ears and tail are shared by every dog with the same shape of them, each dog's
+// colours given through its renderers' material swatches (so all eight necks are one draw).
 // Build also gives the dog its animator (the shared dog graph) and the pose that follows it.
 class DogModel {
 public:

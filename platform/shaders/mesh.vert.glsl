@@ -10,10 +10,12 @@ layout(location = 5) in vec4 aModelRow1;
 layout(location = 6) in vec4 aModelRow2;
 layout(location = 7) in vec4 aTint;
 layout(location = 8) in vec4 aUvTransform;
+layout(location = 9) in uvec4 aSwatches; // the colour each swatch key stands for, as RGBA bytes
 uniform mat4 uViewProjection;
 uniform mat4 uShadowFromWorld;
 uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
+uniform vec3 uSwatchKeys[4];
 out vec3 vWorld;
 out float vFog;
 #if SHADOWED
@@ -26,7 +28,15 @@ flat out vec4 vAlbedo;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = vec3(dot(aModelRow0, p), dot(aModelRow1, p), dot(aModelRow2, p));
-    vAlbedo = aColor * aTint;
+    // A vertex painted in a swatch key takes the colour this copy gives that key.
+    vec4 color = aColor;
+    for (int i = 0; i < 4; ++i) {
+        if (all(lessThan(abs(aColor.rgb - uSwatchKeys[i]), vec3(0.5 / 255.0)))) {
+            uint c = aSwatches[i];
+            color = vec4(uvec4(c, c >> 8u, c >> 16u, c >> 24u) & 0xFFu) / 255.0 * vec4(1.0, 1.0, 1.0, aColor.a);
+        }
+    }
+    vAlbedo = color * aTint;
 #if TEXTURED
     vUv = aUv * aUvTransform.zw + aUvTransform.xy;
 #endif

@@ -571,6 +571,32 @@ TEST_F(RenderScreenshot, AThingWithAContactShadowMovesWithoutRedrawingTheShadowM
     EXPECT_GT(scene.shadowMapRedraws(), redraws) << "the box still is";
 }
 
+// Copies of one mesh painted in a swatch key show the colours their materials give that key, in
+// one instanced draw; a material that gives none shows the key's own colour.
+TEST_F(RenderScreenshot, CopiesOfOneMeshShowTheirOwnSwatchColours) {
+    box_->setActive(false);
+    const Color key = eng::Material::swatch(0), red = Color::rgb(0xD03030), green = Color::rgb(0x30B040);
+    auto cube = eng::MeshBuilder{}.box({0.8f, 0.8f, 0.8f}, key).buildShared();
+    struct Copy {
+        float x;
+        Color given; // what the material says the key stands for; the key itself for none
+    };
+    const Copy copies[] = {{-2, red}, {0, green}, {2, key}};
+    for (const Copy& c : copies) {
+        eng::Object& o = w_->createObject("Cube");
+        o.transform().setPosition({c.x, 0.6f, 0});
+        eng::Material m;
+        m.unlit = true; // so the pixels are the colours themselves
+        m.swatches[0] = c.given;
+        o.addComponent<eng::MeshRenderer>(cube, m).castShadows = false; // drawn once a frame, by the camera
+    }
+    const platform::Image image = frame();
+    for (const Copy& c : copies)
+        EXPECT_LT(atScreen(image, camera_->worldToScreenPoint({c.x, 0.6f, 0})).distance(c.given), 0.02f) << c.x;
+    const platform::SceneRenderer::Stats& stats = backend_->renderer()->scene().stats();
+    EXPECT_EQ(stats.instances - stats.drawCalls, 2) << "the three cubes in one draw, the floor in another";
+}
+
 TEST_F(RenderScreenshot, AHalfResolutionViewKeepsItsPlacesAndTheUiStaysSharp) {
     platform::GlRenderer& gl = *backend_->renderer();
     const platform::Image full = frame();
@@ -590,6 +616,35 @@ TEST_F(RenderScreenshot, AHalfResolutionViewKeepsItsPlacesAndTheUiStaysSharp) {
                 at(half, x, y).distance(Color{at(full, x, y).r, at(full, x, y).g, at(full, x, y).b, 1}) > 0.02f;
     EXPECT_LT(differing, 40) << "the label is as sharp as at full resolution";
     EXPECT_LT(at(half, 1080, 80).distance(kButtonColor), 0.02f);
+
+    // An opaque card over the middle: the view is stretched around it (not under it), and every
+    // pixel around it is as it was without the card.
+    eng::UiDrawCommand card;
+    card.rect = {400, 250, 480, 260};
+    card.cornerRadius = 16;
+    card.borderWidth = 4;
+    card.borderColor = Color::rgb(0xf0b030);
+    card.color = Color::rgb(0xfff8ec);
+    eng::UiDrawCommand cover; // first, a window painted all over, so a band left out would show
+    cover.rect = {0, 0, 1280, 720};
+    cover.color = Color::rgb(0xff00ff);
+    ui_.commands.push_back(cover);
+    frame();
+    frame();
+    ui_.commands.back() = card;
+    gl.sceneScale = 0.5f;
+    const platform::Image carded = frame();
+    gl.sceneScale = 1.0f;
+    ui_.commands.pop_back();
+    EXPECT_LT(at(carded, 640, 380).distance(card.color), 0.01f);
+    int changed = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            if (x >= 398 && x < 882 && y >= 248 && y < 512) continue; // the card and its soft edge
+            changed +=
+                at(carded, x, y).distance(Color{at(half, x, y).r, at(half, x, y).g, at(half, x, y).b, 1}) > 0.01f;
+        }
+    EXPECT_EQ(changed, 0) << "the bands around the card hold the whole view";
 }
 
 // The first frame makes the shadow map while the small view's target is bound; the view must

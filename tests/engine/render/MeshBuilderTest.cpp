@@ -72,11 +72,11 @@ TEST_P(MeshBuilderShapes, AreClosedWindOutwardsAndFitTheirSize) {
     EXPECT_NEAR(size.y, GetParam().size.y, 1e-3f);
     EXPECT_NEAR(size.z, GetParam().size.z, 1e-3f);
     EXPECT_NEAR(glm::distance(m.bounds().center(), GetParam().center), 0.0f, 1e-3f);
-    // The coarse copy, when there is one, is smaller and closed too.
-    if (m.coarse) {
-        EXPECT_LT(m.coarse->triangleCount(), m.triangleCount());
-        expectClosed(*m.coarse);
-        expectOutward(*m.coarse, GetParam().center);
+    // The coarse copy, when there is one, is smaller and closed too, and so is its tiny one.
+    for (const Mesh *coarser = m.coarse.get(), *finer = &m; coarser; finer = coarser, coarser = coarser->coarse.get()) {
+        EXPECT_LT(coarser->triangleCount(), finer->triangleCount());
+        expectClosed(*coarser);
+        expectOutward(*coarser, GetParam().center);
     }
 }
 
