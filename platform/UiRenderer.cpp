@@ -109,8 +109,25 @@ void UiRenderer::addRect(const eng::UiDrawCommand& c) {
     if (c.shadowSoftness > 0 && c.shadowColor.a > 0) {
         const float s = c.shadowSoftness;
         const eng::UiRect sr{r.x + c.shadowOffset.x - s, r.y + c.shadowOffset.y - s, r.w + 2 * s, r.h + 2 * s};
-        addQuad(sr, center + c.shadowOffset, half, {0, 0, 0, 0}, c.shadowColor, {}, {radius, 0, s, kModeShadow},
-                c.rotationDegrees, center);
+        const eng::Vec4 params{radius, 0, s, kModeShadow};
+        // Under an opaque panel the shadow cannot show: it is drawn as a frame around what the
+        // panel covers whole (inside its rounding and its anti-aliased edge). A dialog's card
+        // would otherwise shade every one of its pixels twice on a software rasteriser.
+        const float inset = radius * 0.3f + 1.0f;
+        const float x0 = std::max(sr.x, r.x + inset), x1 = std::min(sr.x + sr.w, r.x + r.w - inset);
+        const float y0 = std::max(sr.y, r.y + inset), y1 = std::min(sr.y + sr.h, r.y + r.h - inset);
+        if (c.color.a >= 1.0f && c.rotationDegrees == 0 && x0 < x1 && y0 < y1) {
+            const eng::UiRect bands[4] = {{sr.x, sr.y, sr.w, y0 - sr.y},
+                                          {sr.x, y1, sr.w, sr.y + sr.h - y1},
+                                          {sr.x, y0, x0 - sr.x, y1 - y0},
+                                          {x1, y0, sr.x + sr.w - x1, y1 - y0}};
+            for (const eng::UiRect& band : bands)
+                if (band.w > 0 && band.h > 0)
+                    addQuad(band, center + c.shadowOffset, half, {0, 0, 0, 0}, c.shadowColor, {}, params, 0, center);
+        } else {
+            addQuad(sr, center + c.shadowOffset, half, {0, 0, 0, 0}, c.shadowColor, {}, params, c.rotationDegrees,
+                    center);
+        }
     }
     // One pixel of margin so the anti-aliased edge is not cut.
     const eng::UiRect body{r.x - 1, r.y - 1, r.w + 2, r.h + 2};

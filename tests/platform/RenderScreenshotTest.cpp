@@ -262,6 +262,18 @@ TEST_F(RenderScreenshot, LabelAndButtonAreDrawnAtTheirRects) {
     const Rgb background{kBackground.r, kBackground.g, kBackground.b};
     EXPECT_LT(shadow.luminance(), background.luminance() * 0.9f);
     EXPECT_LT(at(image, 1080, 160).distance(kBackground), 0.03f); // the shadow fades out
+
+    // An opaque button's shadow is drawn only around what the button covers: the same picture as
+    // a shadow drawn whole under a button that is not quite opaque (alpha 0.999 still fills).
+    ui_.commands[1].color.a = 0.999f;
+    const platform::Image whole = frame();
+    int differing = 0;
+    for (int y = 20; y < 160; ++y)
+        for (int x = 930; x < 1240; ++x) {
+            const Rgb w = at(whole, x, y);
+            differing += at(image, x, y).distance(Color{w.r, w.g, w.b, 1}) > 1.5f / 255;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 // Sprites, world text, lines and particles land where the camera projects them.
