@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 out="build/fuzz"
 mkdir -p "$out"
 sanitizers=address,undefined,float-cast-overflow
-flags=(-std=c++20 -O1 -g -fno-sanitize-recover=all -I. -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL)
+# Line tables are all a symbolised report needs.
+flags=(-std=c++20 -O1 -gline-tables-only -fno-sanitize-recover=all -I. -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL)
 store_sources=(engine/prefs/*.cpp engine/core/Log.cpp)
 
 # Two builds (and below, two fuzzers) at a time: each is single-threaded, and CI has two cores.
