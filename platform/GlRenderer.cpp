@@ -30,6 +30,14 @@ template <class Handles>
 void addEveryDetail(const std::shared_ptr<const eng::Mesh>& mesh, Handles& out) {
     for (std::shared_ptr<const eng::Mesh> m = mesh; m; m = m->coarse) out.push_back(m);
 }
+
+// Every mesh of the scene's objects, shown or hidden, with its coarser copies.
+template <class Handles>
+void addSceneMeshes(const eng::World& world, const eng::Scene& scene, Handles& out) {
+    for (const eng::Object* o : world.objectsOf(scene))
+        for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
+            if (r->mesh) addEveryDetail(r->mesh, out);
+}
 } // namespace
 
 GlRenderer::GlRenderer(std::shared_ptr<Typesetter> text)
@@ -326,14 +334,7 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     if (meshes_->freeCpuCopies) {
         // Hidden parts too (a kennel's other beds, the food in a bowl): their CPU copies go now
         // rather than staying for as long as they are not shown.
-        for (const eng::Object* o : world.liveObjects()) {
-            for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
-                if (r->mesh && !r->enabled()) addEveryDetail(r->mesh, uploadNow);
-            for (const eng::Object* child : o->children())
-                if (!child->activeSelf())
-                    for (const eng::MeshRenderer* r : child->getComponentsInChildren<eng::MeshRenderer>(true))
-                        if (r->mesh) addEveryDetail(r->mesh, uploadNow);
-        }
+        if (const eng::Scene* active = world.activeScene()) addSceneMeshes(world, *active, uploadNow);
     }
     // Behind a loading panel most of them went up already (see uploadWhileCovered).
     for (const auto& mesh : uploadNow) meshes_->get(mesh, frame_);
@@ -357,9 +358,7 @@ void GlRenderer::uploadWhileCovered(eng::World& world) {
     if (waiting != waitingScene_) {
         waitingScene_ = waiting;
         pendingUploads_.clear();
-        for (const eng::Object* o : world.objectsOf(*waiting))
-            for (const eng::MeshRenderer* r : o->getComponents<eng::MeshRenderer>())
-                if (r->mesh) addEveryDetail(r->mesh, pendingUploads_);
+        addSceneMeshes(world, *waiting, pendingUploads_);
     }
     if (pendingUploads_.empty()) return;
     const auto start = std::chrono::steady_clock::now();
