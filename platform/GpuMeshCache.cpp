@@ -42,6 +42,8 @@ void GpuMeshCache::upload(Entry& e, const eng::Mesh& mesh) {
         const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(GpuVertex, color)));
@@ -51,32 +53,9 @@ void GpuMeshCache::upload(Entry& e, const eng::Mesh& mesh) {
     } else {
         glBindVertexArray(e.vao);
     }
-    // The shader takes each facet's normal from its own geometry, so vertices that differ only
-    // in their normal become one: far fewer vertices to run through the vertex stage.
-    static_assert(sizeof(GpuVertex) == 24, "no padding: vertices are compared as bytes");
-    std::vector<GpuVertex> all;
-    all.reserve(mesh.vertices.size());
-    for (const eng::Vertex& v : mesh.vertices)
-        all.push_back({{v.position.x, v.position.y, v.position.z},
-                       {unitToByte(v.color.r), unitToByte(v.color.g), unitToByte(v.color.b), unitToByte(v.color.a)},
-                       {v.uv.x, v.uv.y}});
-    std::vector<GpuVertex> vertices;
-    std::vector<std::uint32_t> remap(all.size());
-    std::unordered_map<std::string_view, std::uint32_t> seen;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const std::string_view bytes(reinterpret_cast<const char*>(&all[i]), sizeof(GpuVertex));
-        auto [it, added] = seen.try_emplace(bytes, static_cast<std::uint32_t>(vertices.size()));
-        if (added) vertices.push_back(all[i]);
-        remap[i] = it->second;
-    }
-    // Out-of-range indices would read past the buffer on some drivers; drop those triangles.
-    std::vector<std::uint32_t> indices;
-    indices.reserve(mesh.indices.size());
-    const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        if (mesh.indices[i] < count && mesh.indices[i + 1] < count && mesh.indices[i + 2] < count)
-            indices.insert(indices.end(),
-                           {remap[mesh.indices[i]], remap[mesh.indices[i + 1]], remap[mesh.indices[i + 2]]});
+    const Packed packed = pack(mesh);
+    const std::vector<GpuVertex>& vertices = packed.vertices;
+    const std::vector<std::uint32_t>& indices = packed.indices;
     glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                  GL_STATIC_DRAW);
@@ -84,6 +63,71 @@ void GpuMeshCache::upload(Entry& e, const eng::Mesh& mesh) {
                  indices.data(), GL_STATIC_DRAW);
     e.indexCount = static_cast<GLsizei>(indices.size());
     glBindVertexArray(0);
+}
+
+GpuMeshCache::Packed GpuMeshCache::pack(const eng::Mesh& mesh) {
+    // A triangle takes its light from its last corner (GL's provoking vertex), so only that one
+    // needs the triangle's normal. Each kept vertex speaks for at most one normal; a triangle ends
+    // on a corner speaking for its own or on a free one, and gets a copy of a corner when none is.
+    // A sphere's facets then share their corners: a third of the vertices to shade.
+    static_assert(sizeof(GpuVertex) == 28, "no padding: vertices are compared as bytes");
+    const auto packVertex = [](const eng::Vertex& v) {
+        return GpuVertex{{v.position.x, v.position.y, v.position.z},
+                         {0, 127, 0, 0}, // each triangle's last corner gets its own below
+                         {unitToByte(v.color.r), unitToByte(v.color.g), unitToByte(v.color.b), unitToByte(v.color.a)},
+                         {v.uv.x, v.uv.y}};
+    };
+    Packed out;
+    std::vector<GpuVertex>& vertices = out.vertices;
+    std::vector<bool> spoken; // the vertex's normal is some triangle's
+    std::vector<std::uint32_t> remap(mesh.vertices.size());
+    {
+        std::vector<GpuVertex> packed;
+        packed.reserve(mesh.vertices.size());
+        for (const eng::Vertex& v : mesh.vertices) packed.push_back(packVertex(v));
+        std::unordered_map<std::string_view, std::uint32_t> seen;
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            const std::string_view bytes(reinterpret_cast<const char*>(&packed[i]), sizeof(GpuVertex));
+            auto [it, added] = seen.try_emplace(bytes, static_cast<std::uint32_t>(vertices.size()));
+            if (added) vertices.push_back(packed[i]);
+            remap[i] = it->second;
+        }
+    }
+    spoken.assign(vertices.size(), false);
+    // Out-of-range indices would read past the buffer on some drivers; drop those triangles.
+    std::vector<std::uint32_t>& indices = out.indices;
+    indices.reserve(mesh.indices.size());
+    const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t* t = &mesh.indices[i];
+        if (t[0] >= count || t[1] >= count || t[2] >= count) continue;
+        const eng::Vec3& n = mesh.vertices[t[2]].normal;
+        const std::int8_t normal[4] = {unitToSignedByte(n.x), unitToSignedByte(n.y), unitToSignedByte(n.z), 0};
+        const auto speaksFor = [&](std::uint32_t v) {
+            return spoken[v] && std::equal(normal, normal + 4, vertices[v].normal);
+        };
+        // Last corner first, then the others; a corner already speaking for this normal before a
+        // free one, which another facet may need.
+        int last = -1;
+        for (int k : {2, 0, 1})
+            if (last < 0 && speaksFor(remap[t[k]])) last = k;
+        for (int k : {2, 0, 1})
+            if (last < 0 && !spoken[remap[t[k]]]) last = k;
+        std::uint32_t provoking;
+        if (last >= 0) {
+            provoking = remap[t[last]];
+        } else {
+            last = 2;
+            provoking = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back(vertices[remap[t[2]]]);
+            spoken.push_back(false);
+        }
+        std::copy(normal, normal + 4, vertices[provoking].normal);
+        spoken[provoking] = true;
+        const std::uint32_t corners[3] = {remap[t[(last + 1) % 3]], remap[t[(last + 2) % 3]], provoking};
+        indices.insert(indices.end(), corners, corners + 3);
+    }
+    return out;
 }
 
 bool GpuMeshCache::soleCopy(const Entry& e) {

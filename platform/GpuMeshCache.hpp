@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/Mesh.hpp"
 
@@ -24,7 +25,7 @@ public:
         std::uint64_t lastUsedFrame = 0;
     };
 
-    // Attributes 0, 2 and 3 are the mesh's; the draw points 4..8 at its instance data.
+    // Attributes 0 to 3 are the mesh's; the draw points 4..8 at its instance data.
     GpuMeshCache() = default;
     ~GpuMeshCache();
     GpuMeshCache(const GpuMeshCache&) = delete;
@@ -39,13 +40,21 @@ public:
     // Only for a process with one renderer: another cache could not upload a freed mesh.
     bool freeCpuCopies = false;
 
-    // Per-vertex layout: position, colour (bytes), uv. No normal: the shader takes each facet's
-    // normal from its geometry.
+    // Per-vertex layout: position, the facet's normal and the colour (bytes), uv.
     struct GpuVertex {
         float position[3];
+        std::int8_t normal[4]; // the fourth is padding
         std::uint8_t color[4];
         float uv[2];
     };
+    struct Packed {
+        std::vector<GpuVertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    // What goes up for a mesh: vertices alike but for their normals merged, and every triangle
+    // turned (winding kept) so that its last corner carries the triangle's normal, which is all
+    // the flat-shading program reads of normals. Triangles with an index out of range are dropped.
+    static Packed pack(const eng::Mesh& mesh);
 
 private:
     void upload(Entry& e, const eng::Mesh& mesh);
