@@ -28,6 +28,8 @@ struct Drawn {
     explicit Drawn(const std::string& scene, bool onDemand = false)
         : backend(platform::test::offscreenConfig(onDemand)), onDemand_(onDemand) {
         if (!backend.renderer()) return;
+        // Midday light, whatever the hour the tests run at: the sky follows the clock.
+        w->clock().set({2026, 5, 4, 12, 0, 0});
         w->setBackend(&backend);
         backend.attach(w.world());
         game::registerGameScenes(w.world());
