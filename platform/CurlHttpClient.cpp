@@ -95,6 +95,10 @@ HttpResponse download(const HttpRequest& request, const std::atomic<bool>& cance
     Origin origin;
     if (!originOf(request.url, origin)) return fail(HttpFailure::BadUrl, "not an http(s) address: " + request.url);
 
+    // Started on the first download, not with the client: starting TLS costs a few MB of memory
+    // that a game which never goes online would carry all along.
+    static std::once_flag curlStarted; // process-wide by libcurl's own rules
+    std::call_once(curlStarted, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return fail(HttpFailure::Network, "curl could not start");
     const auto deadline = std::chrono::steady_clock::now() + request.timeout;
@@ -157,8 +161,6 @@ HttpResponse download(const HttpRequest& request, const std::atomic<bool>& cance
 } // namespace
 
 CurlHttpClient::CurlHttpClient(eng::World& world) : world_(world), registry_(std::make_shared<Registry>()) {
-    static std::once_flag curlStarted; // process-wide by libcurl's own rules
-    std::call_once(curlStarted, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     worker_ = std::thread([this] { run(); });
 }
 
