@@ -199,6 +199,10 @@ void BM_LivingRoomLongRun(benchmark::State& state) {
         state.counters["worst_ms"] = *worst;
         state.counters["worst_frame"] = static_cast<double>(worst - frames.begin());
         state.counters["worst_x_median"] = median > 0 ? *worst / median : 0;
+        // The first two frames are the scene's start (its uploads, each program's first use, the
+        // first shadow map); from the third on, the room as it runs.
+        const double worstRunning = frames.size() > 2 ? *std::max_element(frames.begin() + 2, frames.end()) : 0;
+        state.counters["worst_running_x_median"] = median > 0 ? worstRunning / median : 0;
         state.counters["peak_rss_mb"] = peakResidentMb();
         state.counters["fence_waits"] = static_cast<double>(room.backend.fences()->waits());
         state.counters["shadow_redraws"] = static_cast<double>(room.backend.renderer()->scene().shadowMapRedraws());
