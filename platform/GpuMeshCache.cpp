@@ -1,8 +1,9 @@
 #include "platform/GpuMeshCache.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <string_view>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -71,26 +72,43 @@ GpuMeshCache::Packed GpuMeshCache::pack(const eng::Mesh& mesh) {
     // on a corner speaking for its own or on a free one, and gets a copy of a corner when none is.
     // A sphere's facets then share their corners: a third of the vertices to shade.
     static_assert(sizeof(GpuVertex) == 28, "no padding: vertices are compared as bytes");
-    const auto packVertex = [](const eng::Vertex& v) {
-        return GpuVertex{{v.position.x, v.position.y, v.position.z},
-                         {0, 127, 0, 0}, // each triangle's last corner gets its own below
-                         {unitToByte(v.color.r), unitToByte(v.color.g), unitToByte(v.color.b), unitToByte(v.color.a)},
-                         {v.uv.x, v.uv.y}};
-    };
     Packed out;
     std::vector<GpuVertex>& vertices = out.vertices;
     std::vector<bool> spoken; // the vertex's normal is some triangle's
     std::vector<std::uint32_t> remap(mesh.vertices.size());
-    {
-        std::vector<GpuVertex> packed;
-        packed.reserve(mesh.vertices.size());
-        for (const eng::Vertex& v : mesh.vertices) packed.push_back(packVertex(v));
-        std::unordered_map<std::string_view, std::uint32_t> seen;
-        for (std::size_t i = 0; i < packed.size(); ++i) {
-            const std::string_view bytes(reinterpret_cast<const char*>(&packed[i]), sizeof(GpuVertex));
-            auto [it, added] = seen.try_emplace(bytes, static_cast<std::uint32_t>(vertices.size()));
-            if (added) vertices.push_back(packed[i]);
-            remap[i] = it->second;
+    // Merged through an open-addressed table of indices into `vertices` (0: empty): a scene's
+    // first frame packs every mesh it has, and a node per vertex showed there.
+    std::size_t capacity = 16;
+    while (capacity < mesh.vertices.size() * 2) capacity *= 2;
+    std::vector<std::uint32_t> table(capacity, 0);
+    const std::size_t mask = capacity - 1;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const eng::Vertex& source = mesh.vertices[i];
+        const std::uint8_t rgba[4] = {unitToByte(source.color.r), unitToByte(source.color.g),
+                                      unitToByte(source.color.b), unitToByte(source.color.a)};
+        const GpuVertex v{{source.position.x, source.position.y, source.position.z},
+                          {0, 127, 0, 0}, // each triangle's last corner gets its own below
+                          {rgba[0], rgba[1], rgba[2], rgba[3]},
+                          {source.uv.x, source.uv.y}};
+        // Hashed from values in registers, not from the struct's bytes read back (a stall on
+        // every vertex).
+        const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
+        const std::uint64_t colour = rgba[0] | rgba[1] << 8 | rgba[2] << 16 | static_cast<std::uint64_t>(rgba[3]) << 24;
+        std::uint64_t h = ((bits(source.position.x) | bits(source.position.y) << 32) * 0x9E3779B97F4A7C15ull) ^
+                          ((bits(source.position.z) | colour << 32) * 0xC2B2AE3D27D4EB4Full) ^
+                          ((bits(source.uv.x) | bits(source.uv.y) << 32) * 0x165667B19E3779F9ull);
+        h = (h ^ (h >> 32)) * 0x9E3779B97F4A7C15ull;
+        for (std::size_t slot = (h ^ (h >> 29)) & mask;; slot = (slot + 1) & mask) {
+            if (table[slot] == 0) {
+                vertices.push_back(v);
+                table[slot] = static_cast<std::uint32_t>(vertices.size());
+                remap[i] = table[slot] - 1;
+                break;
+            }
+            if (std::memcmp(&vertices[table[slot] - 1], &v, sizeof v) == 0) {
+                remap[i] = table[slot] - 1;
+                break;
+            }
         }
     }
     spoken.assign(vertices.size(), false);
