@@ -126,11 +126,14 @@ void GlRenderer::renderFrame(eng::World& world, eng::Vec2 size, const std::vecto
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(size.x * sceneScale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(size.y * sceneScale)));
     sceneSize_ = size;
+    const bool halfSize = sceneScale < 1.0f && sceneWidth < width;
     if (sceneHidden_) {
         // The covering panel is one flat colour over every pixel: the clear paints it.
         clear(width, height, lists[cover.list]->commands[cover.command].color);
-        scene_->skipFrame();
-    } else if (sceneScale < 1.0f && sceneWidth < width && bindSceneTarget(sceneWidth, sceneHeight)) {
+        const eng::Vec2 viewSize = halfSize ? eng::Vec2(sceneWidth, sceneHeight) : size;
+        scene_->skipFrame(world, viewSize, frame_, sceneChanged && continuous);
+        glViewport(0, 0, width, height);
+    } else if (halfSize && bindSceneTarget(sceneWidth, sceneHeight)) {
         // The view is drawn small, then stretched over the whole window (which it fills, so the
         // window needs no clear of its own); the UI goes on top at full resolution.
         sceneSize_ = {static_cast<float>(sceneWidth), static_cast<float>(sceneHeight)};
@@ -338,6 +341,8 @@ void GlRenderer::dropWhatNoSceneUses(eng::World& world) {
     }
     // Behind a loading panel most of them went up already (see uploadWhileCovered).
     for (const auto& mesh : uploadNow) meshes_->get(mesh, frame_);
+    // The sprites the new scene painted go up with its meshes, not on the first frame showing them.
+    if (const eng::SpriteAtlas* atlas = world.service<eng::SpriteAtlas>()) textures_->get(*atlas, frame_);
     pendingUploads_.clear();
     waitingScene_ = nullptr;
     trimFreedCopies();

@@ -132,6 +132,14 @@ void SceneRenderer::render(eng::World& world, Vec2 screen, std::uint64_t frame) 
     glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::skipFrame(eng::World& world, Vec2 screen, std::uint64_t frame, bool prepare) {
+    stats_ = Stats{};
+    if (!prepare || !meshShaders_[0][0].valid()) return;
+    gather(world);
+    frameLight_ = eng::Light::sceneLight(world);
+    prepareNextFrame(world, screen, frame);
+}
+
 void SceneRenderer::prepareNextFrame(eng::World& world, Vec2 screen, std::uint64_t frame) {
     if (!meshShaders_[0][0].valid()) return;
     shadowsReady_ = renderShadowMap(world, screen, frameLight_, frame);

@@ -55,8 +55,10 @@ public:
     // frame is drawn, so the software rasteriser fills it while the CPU gets on with the next
     // frame; a frame that finds no fresh map renders its own first.
     void prepareNextFrame(eng::World& world, eng::Vec2 screenSize, std::uint64_t frame);
-    // A frame where nothing of the 3D view shows: nothing drawn, and the stats say so.
-    void skipFrame() { stats_ = Stats{}; }
+    // A frame where nothing of the 3D view shows: nothing drawn, and the stats say so. With
+    // `prepare`, the shadow map the next frame will use is rendered all the same (a new scene's
+    // first frame under its fade: the map then does not fall on the first frame that shows).
+    void skipFrame(eng::World& world, eng::Vec2 screenSize, std::uint64_t frame, bool prepare);
     const Stats& stats() const { return stats_; }
     // How many times the shadow map has been drawn; a still scene under a still light reuses it.
     std::uint64_t shadowMapRedraws() const { return shadows_.redraws(); }
