@@ -217,14 +217,15 @@ void GlRenderer::upscaleScene(int width, int height, const eng::Color& veil, con
         glDrawArrays(GL_TRIANGLES, 0, 3);
     } else {
         glEnable(GL_SCISSOR_TEST);
-        // (x, y from the top, width, height); scissors count y from the bottom.
-        const int bands[4][4] = {{0, 0, width, top},
-                                 {0, bottom, width, height - bottom},
-                                 {0, top, left, bottom - top},
-                                 {right, top, width - right, bottom - top}};
-        for (const auto& b : bands) {
-            if (b[2] <= 0 || b[3] <= 0) continue;
-            glScissor(b[0], height - b[1] - b[3], b[2], b[3]);
+        const eng::UiRect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        const eng::UiRect hole{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                               static_cast<float>(bottom - top)};
+        for (const eng::UiRect& band : window.around(hole)) {
+            // Whole pixels (the hole's edges are); scissors count y from the bottom.
+            const auto x = static_cast<int>(band.x), y = static_cast<int>(band.y);
+            const auto w = static_cast<int>(band.w), h = static_cast<int>(band.h);
+            if (w <= 0 || h <= 0) continue;
+            glScissor(x, height - y - h, w, h);
             glDrawArrays(GL_TRIANGLES, 0, 3);
         }
         glDisable(GL_SCISSOR_TEST);

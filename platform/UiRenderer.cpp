@@ -117,11 +117,7 @@ void UiRenderer::addRect(const eng::UiDrawCommand& c) {
         const float x0 = std::max(sr.x, r.x + inset), x1 = std::min(sr.x + sr.w, r.x + r.w - inset);
         const float y0 = std::max(sr.y, r.y + inset), y1 = std::min(sr.y + sr.h, r.y + r.h - inset);
         if (c.color.a >= 1.0f && c.rotationDegrees == 0 && x0 < x1 && y0 < y1) {
-            const eng::UiRect bands[4] = {{sr.x, sr.y, sr.w, y0 - sr.y},
-                                          {sr.x, y1, sr.w, sr.y + sr.h - y1},
-                                          {sr.x, y0, x0 - sr.x, y1 - y0},
-                                          {x1, y0, sr.x + sr.w - x1, y1 - y0}};
-            for (const eng::UiRect& band : bands)
+            for (const eng::UiRect& band : sr.around({x0, y0, x1 - x0, y1 - y0}))
                 if (band.w > 0 && band.h > 0)
                     addQuad(band, center + c.shadowOffset, half, {0, 0, 0, 0}, c.shadowColor, {}, params, 0, center);
         } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@ class SpriteAtlas;
 struct UiRect {
     float x = 0, y = 0, w = 0, h = 0;
     bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    // What is left of this rect around `hole` (which lies inside it), as up to four bands: above,
+    // below, left and right of it. A band with nothing in it has no width or no height.
+    std::array<UiRect, 4> around(const UiRect& hole) const {
+        const float holeBottom = hole.y + hole.h, holeRight = hole.x + hole.w;
+        return {{{x, y, w, hole.y - y},
+                 {x, holeBottom, w, y + h - holeBottom},
+                 {x, hole.y, hole.x - x, hole.h},
+                 {holeRight, hole.y, x + w - holeRight, hole.h}}};
+    }
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
